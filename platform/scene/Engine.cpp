@@ -1,0 +1,400 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Log.h"
+
+namespace fw {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+std::mt19937& Random::Gen() {
+    static std::mt19937 gen(12345u);
+    return gen;
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(Gen());
+}
+
+float Random::Range(float min, float max) {
+    if (max <= min) return min;
+    std::uniform_real_distribution<float> d(min, max);
+    return d(Gen());
+}
+
+Engine::Engine() {
+    previous_ = g_current;
+    g_current = this;
+    root_ = std::make_shared<Node>("Root");
+    root_->engine_ = this;
+    root_->activeInHierarchy_ = true;
+    Time::time = 0;
+    Time::deltaTime = 0;
+    Time::frameCount = 0;
+}
+
+Engine::~Engine() {
+    Clear();
+    systemOrder_.clear();
+    systems_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::Get() {
+    assert(g_current && "no Engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryGet() { return g_current; }
+
+Node* Engine::CreateNode(const std::string& name, Node* parent) {
+    auto n = std::make_shared<Node>(name);
+    n->engine_ = this;
+    Node* raw = n.get();
+    Node* p = parent ? parent : root_.get();
+    raw->parent_ = p;
+    p->children_.push_back(std::move(n));
+    raw->activeInHierarchy_ = p->activeInHierarchy_;
+    return raw;
+}
+
+void Engine::Activate(Node* n) {
+    if (!n || !n->ActiveInHierarchy()) return;
+    // Creation steps of the whole subtree first, then the enable steps, both in tree order.
+    std::vector<Component*> woke;
+    AwakeTree(n, woke);
+    std::vector<Node*> stack{n};
+    while (!stack.empty()) {
+        Node* x = stack.back();
+        stack.pop_back();
+        if (!x->activeInHierarchy_) continue;
+        for (size_t i = 0; i < x->components_.size(); ++i) CallEnable(x->components_[i].get());
+        for (size_t i = x->children_.size(); i-- > 0;) stack.push_back(x->children_[i].get());
+    }
+}
+
+void Engine::Adopt(Node* n) {
+    if (n->engine_ == this) return;
+    std::vector<Node*> stack{n};
+    while (!stack.empty()) {
+        Node* x = stack.back();
+        stack.pop_back();
+        x->engine_ = this;
+        for (auto& c : x->components_) components_.push_back(c.get());
+        for (auto& ch : x->children_) stack.push_back(ch.get());
+    }
+}
+
+void Engine::AwakeTree(Node* n, std::vector<Component*>& woke) {
+    if (!n->activeInHierarchy_) return;
+    for (size_t i = 0; i < n->components_.size(); ++i) {
+        Component* c = n->components_[i].get();
+        if (c->awoken_ || c->destroyed_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        woke.push_back(c);
+        pendingStart_.push_back(c);
+    }
+    for (size_t i = 0; i < n->children_.size(); ++i) AwakeTree(n->children_[i].get(), woke);
+}
+
+void Engine::CallEnable(Component* c) {
+    if (c->enableCalled_ || !c->awoken_ || !c->IsActiveAndEnabled()) return;
+    c->enableCalled_ = true;
+    c->OnEnable();
+}
+
+void Engine::CallDisable(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+void Engine::ComponentAdded(Component* c) {
+    components_.push_back(c);
+    if (c->node_->ActiveInHierarchy()) {
+        c->awoken_ = true;
+        c->Awake();
+        pendingStart_.push_back(c);
+        CallEnable(c);
+    }
+}
+
+void Engine::ComponentEnabledChanged(Component* c) {
+    if (c->IsActiveAndEnabled()) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+            pendingStart_.push_back(c);
+        }
+        CallEnable(c);
+    } else {
+        CallDisable(c);
+    }
+}
+
+void Engine::NodeActivityChanged(Node* n, bool active) {
+    if (active) return;  // enabling is handled once the whole subtree has its flags
+    for (auto& c : n->components_) {
+        StopRoutinesOf(c.get());
+        CallDisable(c.get());
+    }
+}
+
+void Engine::Frame(float dt) {
+    Time::deltaTime = dt;
+    Time::time += dt;
+    Time::frameCount += 1;
+    for (EngineSystem* s : systemOrder_) s->FrameBegin(dt);
+
+    // Start before the first frame of every component that is running.
+    if (!pendingStart_.empty()) {
+        std::vector<Component*> pending;
+        pending.swap(pendingStart_);
+        for (Component* c : pending) {
+            if (c->destroyed_ || c->started_) continue;
+            if (!c->IsActiveAndEnabled()) {
+                pendingStart_.push_back(c);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+    }
+
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime - kTimeEpsilon) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        for (EngineSystem* s : systemOrder_) s->FixedStep(Time::fixedDeltaTime);
+    }
+
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    RunRoutines(false);
+    for (EngineSystem* s : systemOrder_) s->Update(dt);
+
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    for (EngineSystem* s : systemOrder_) s->LateUpdate(dt);
+}
+
+void Engine::EndFrame() {
+    RunRoutines(true);
+    for (EngineSystem* s : systemOrder_) s->FrameEnd();
+    // Deferred destruction; destroying may queue more (OnDestroy handlers), so loop.
+    for (int guard = 0; guard < 8 && (!destroyQueue_.empty() || !destroyComponents_.empty());
+         ++guard) {
+        auto nodes = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& n : nodes) FreeNode(n.get());
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& c : comps) {
+            c->OnDestroy();
+            auto& list = c->node_->components_;
+            list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        }
+        componentsDirty_ = true;
+    }
+    if (componentsDirty_) Compact();
+}
+
+void Engine::FreeNode(Node* n) {
+    // Components first (deepest last is fine: none is run again), then systems, then unlink.
+    std::vector<Node*> all{n};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (auto& ch : all[i]->children_) all.push_back(ch.get());
+    for (Node* x : all)
+        for (auto& c : x->components_) c->OnDestroy();
+    for (Node* x : all)
+        for (EngineSystem* s : systemOrder_) s->NodeDestroyed(x);
+    n->DetachFromParent();
+}
+
+void Engine::Compact() {
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](Component* c) { return c->destroyed_; }),
+                      components_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](Component* c) { return c->destroyed_; }),
+                        pendingStart_.end());
+    componentsDirty_ = false;
+}
+
+void Engine::DestroyNode(Node* n) {
+    if (!n || n->destroyed_ || n == root_.get()) return;
+    // Hide the subtree (drops its routines, calls OnDisable) and mark everything destroyed.
+    std::vector<Node*> all{n};
+    for (size_t i = 0; i < all.size(); ++i)
+        for (auto& ch : all[i]->children_) all.push_back(ch.get());
+    if (n->activeInHierarchy_) {
+        bool wasActive = n->activeSelf_;
+        n->SetActive(false);
+        n->activeSelf_ = wasActive;
+    }
+    for (Node* x : all) {
+        x->destroyed_ = true;
+        for (auto& c : x->components_) {
+            StopRoutinesOf(c.get());
+            c->destroyed_ = true;
+        }
+    }
+    destroyQueue_.push_back(std::static_pointer_cast<Node>(n->shared_from_this()));
+    componentsDirty_ = true;
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (!c || c->destroyed_) return;
+    StopRoutinesOf(c);
+    CallDisable(c);
+    c->destroyed_ = true;
+    destroyComponents_.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+    componentsDirty_ = true;
+}
+
+void Engine::Clear() {
+    for (auto& e : routines_)
+        for (auto h : e->stack) h.destroy();
+    routines_.clear();
+    // Free the tree without running game code: the process or test is tearing down.
+    for (auto& ch : root_->children_) {
+        std::vector<Node*> all{ch.get()};
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->destroyed_ = true;
+            for (auto& c : all[i]->components_) c->destroyed_ = true;
+            for (auto& g : all[i]->children_) all.push_back(g.get());
+        }
+        for (Node* x : all)
+            for (EngineSystem* s : systemOrder_) s->NodeDestroyed(x);
+    }
+    root_->children_.clear();
+    components_.clear();
+    pendingStart_.clear();
+    destroyQueue_.clear();
+    destroyComponents_.clear();
+}
+
+// --- routines ------------------------------------------------------------------------
+
+RoutineId Engine::StartRoutine(Component* owner, Routine r) {
+    if (!r.Valid()) return 0;
+    if (!owner || owner->destroyed_ || !owner->node_ || !owner->node_->ActiveInHierarchy()) {
+        Log::Warning(std::string("Routine not started: ") + (owner ? owner->ClassName() : "?") +
+                     " is on a hidden node");
+        return 0;
+    }
+    auto e = std::make_unique<RoutineEntry>();
+    e->id = nextRoutine_++;
+    e->owner = owner;
+    e->ownerRaw = owner;
+    e->stack.push_back(r.Release());
+    RoutineEntry* raw = e.get();
+    routines_.push_back(std::move(e));
+    RoutineId id = raw->id;
+    if (!Resume(*raw)) raw->dead = true;
+    return id;
+}
+
+bool Engine::Resume(RoutineEntry& e) {
+    while (!e.stack.empty()) {
+        Routine::Handle h = e.stack.back();
+        h.promise().wait = Routine::WaitKind::None;
+        h.resume();
+        if (e.dead) return false;  // stopped from inside its own step
+        auto& p = h.promise();
+        if (p.error) {
+            try {
+                std::rethrow_exception(p.error);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("Routine failed: ") + ex.what());
+            } catch (...) {
+                Log::Error("Routine failed");
+            }
+            return false;
+        }
+        if (h.done()) {
+            h.destroy();
+            e.stack.pop_back();
+            continue;  // the parent goes on at once
+        }
+        if (p.wait == Routine::WaitKind::Child) {
+            e.stack.push_back(p.child);
+            p.child = {};
+            continue;  // the child runs to its first wait now
+        }
+        e.wait = p.wait;
+        e.wakeAt = Time::time + (p.wait == Routine::WaitKind::Seconds ? p.seconds : 0.0);
+        e.suspendedFrame = Time::frameCount;
+        return true;
+    }
+    return false;
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = routines_[i].get();
+        if (e->dead) continue;
+        Component* owner = e->owner.get();
+        if (!owner || owner->destroyed_ || !owner->node_->ActiveInHierarchy()) {
+            e->dead = true;
+            continue;
+        }
+        bool ready = false;
+        switch (e->wait) {
+            case Routine::WaitKind::Seconds:
+                ready = Time::frameCount > e->suspendedFrame && Time::time + kTimeEpsilon >= e->wakeAt;
+                break;
+            case Routine::WaitKind::NextFrame:
+                ready = !endOfFrame && Time::frameCount > e->suspendedFrame;
+                break;
+            case Routine::WaitKind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            default:
+                break;
+        }
+        if (endOfFrame && e->wait != Routine::WaitKind::EndOfFrame) ready = false;
+        if (!ready) continue;
+        if (!Resume(*e)) e->dead = true;
+    }
+    // Free finished entries.
+    auto it = std::remove_if(routines_.begin(), routines_.end(), [](auto& e) {
+        if (!e->dead) return false;
+        for (auto h : e->stack) h.destroy();
+        e->stack.clear();
+        return true;
+    });
+    routines_.erase(it, routines_.end());
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& e : routines_)
+        if (e->id == id) e->dead = true;
+}
+
+void Engine::StopRoutinesOf(const Component* owner) {
+    for (auto& e : routines_)
+        if (e->ownerRaw == owner) e->dead = true;
+}
+
+}  // namespace fw
+

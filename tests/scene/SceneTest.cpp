@@ -1,0 +1,165 @@
+// Scene core: lifecycle order, routines, deferred destruction, copies, templates, bindings.
+#include <gtest/gtest.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/scene/Binding.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Registry.h"
+
+using namespace fw;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Probe : public Component {
+    FW_CLASS(Probe)
+public:
+    Ref<Node> target;
+    Ref<Probe> peer;
+    int count = 0;
+    std::vector<Binding> onPoke;
+    void Reflect(Reflector& r) override {
+        r.field("target", target);
+        r.field("peer", peer);
+        r.field("count", count);
+        r.field("onPoke", onPoke);
+        r.handler("Bump", &Probe::Bump);
+        r.handler("Add", &Probe::Add);
+        r.handler("Hide", &Probe::Hide);
+    }
+    void Awake() override { g_events.push_back("Awake " + node()->name); }
+    void Start() override { g_events.push_back("Start " + node()->name); }
+    void OnDestroy() override { g_events.push_back("Destroy " + node()->name); }
+    void Bump() { ++count; }
+    void Add(int n) { count += n; }
+    void Hide(Node* n) { n->SetActive(false); }
+};
+FW_REGISTER(Probe);
+
+const char* kTemplate = R"J({
+  "name": "Root",
+  "components": [{"type": "Probe", "target": "A/B", "count": 3, "onPoke": ["Probe.Add(2)", "Probe.Hide(A)"]}],
+  "children": [
+    {"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "peer": "."}]}]}
+  ]
+})J";
+
+}  // namespace
+
+TEST(Scene, CreationStepsOfATemplateRunBeforeAnyStart) {
+    Engine engine;
+    g_events.clear();
+    std::vector<std::string> errors;
+    auto proto = Resources::Build(kTemplate, "t.json", &errors);
+    ASSERT_TRUE(proto) << (errors.empty() ? "" : errors[0]);
+    Node* inst = Resources::Instantiate(proto.get(), nullptr);
+    ASSERT_TRUE(inst);
+    engine.Tick(1 / 60.f);
+    std::vector<std::string> want{"Awake Root", "Awake B", "Start Root", "Start B"};
+    EXPECT_EQ(g_events, want);
+}
+
+TEST(Scene, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
+    Engine engine;
+    std::vector<std::string> errors;
+    auto proto = Resources::Build(kTemplate, "t.json", &errors);
+    Node* a = Resources::Instantiate(proto.get(), nullptr);
+    Node* outside = engine.CreateNode("Outside");
+    a->Find("A/B")->GetComponent<Probe>()->target = outside;
+    Node* b = Resources::Instantiate(a, nullptr);
+    auto* rootProbe = b->GetComponent<Probe>();
+    EXPECT_EQ(rootProbe->target.get(), b->Find("A/B"));
+    EXPECT_EQ(rootProbe->count, 3);
+    auto* inner = b->Find("A/B")->GetComponent<Probe>();
+    EXPECT_EQ(inner->peer.get(), rootProbe);
+    EXPECT_EQ(inner->target.get(), outside);
+    // Binding arguments that name nodes are remapped too.
+    rootProbe->node()->Find("A")->SetActive(true);
+    InvokeAll(rootProbe->onPoke, b);
+    EXPECT_EQ(rootProbe->count, 5);
+    EXPECT_FALSE(b->Find("A")->ActiveSelf());
+    EXPECT_TRUE(a->Find("A")->ActiveSelf());
+}
+
+TEST(Scene, TemplateFaultsNameFileNodeAndField) {
+    struct Case {
+        const char* json;
+        const char* expect;
+    } cases[] = {
+        {R"({"name":"R","children":[{"name":"X","components":[{"type":"Nope"}]}]})", "t.json: R/X: unknown class \"Nope\""},
+        {R"({"name":"R","components":[{"type":"Probe","bogus":1}]})", "t.json: R: Probe has no field \"bogus\""},
+        {R"({"name":"R","components":[{"type":"Probe","target":"Missing"}]})", "no node \"Missing\""},
+        {R"({"name":"R","components":[{"type":"Probe","onPoke":"Probe.Nope"}]})", "Probe has no handler \"Nope\""},
+        {R"J({"name":"R","components":[{"type":"Probe","onPoke":"Probe.Add"}]})J", "does not fit"},
+        {R"({"name":"R", "children": [ )", "malformed JSON"},
+    };
+    for (auto& c : cases) {
+        std::vector<std::string> errors;
+        auto n = Resources::Build(c.json, "t.json", &errors);
+        EXPECT_FALSE(n) << c.json;
+        ASSERT_FALSE(errors.empty()) << c.json;
+        EXPECT_NE(errors[0].find(c.expect), std::string::npos) << errors[0];
+    }
+}
+
+namespace {
+class Timer : public Component {
+    FW_CLASS(Timer)
+public:
+    int fired = 0;
+    std::vector<long> frames;
+    Routine Twice() {
+        co_await WaitSeconds(0.1f);
+        frames.push_back(Time::frameCount);
+        co_await NextFrame();
+        frames.push_back(Time::frameCount);
+    }
+};
+FW_REGISTER(Timer);
+}  // namespace
+
+TEST(Scene, RoutineDroppedWhenNodeHiddenAndNotRevived) {
+    Engine engine;
+    Node* n = engine.CreateNode("n");
+    auto* t = n->AddComponent<Timer>();
+    t->Delay(0.5f, [t] { t->fired++; });
+    for (int i = 0; i < 24; ++i) engine.Tick(1 / 60.f);  // 0.4 s
+    n->SetActive(false);
+    n->SetActive(true);
+    for (int i = 0; i < 60; ++i) engine.Tick(1 / 60.f);
+    EXPECT_EQ(t->fired, 0);
+    EXPECT_EQ(engine.RoutineCount(), 0u);
+}
+
+TEST(Scene, WaitsEndAtTheFirstFrameAtOrAfterTheirTime) {
+    Engine engine;
+    Node* n = engine.CreateNode("n");
+    auto* t = n->AddComponent<Timer>();
+    int zero = 0;
+    t->Delay(0.f, [&] { zero = static_cast<int>(Time::frameCount); });
+    EXPECT_EQ(zero, 0);  // never at once
+    t->StartRoutine(t->Twice());
+    for (int i = 0; i < 10; ++i) engine.Tick(1 / 60.f);
+    EXPECT_EQ(zero, 1);
+    ASSERT_EQ(t->frames.size(), 2u);
+    EXPECT_EQ(t->frames[0], 6);  // 6/60 s = 0.1 s
+    EXPECT_EQ(t->frames[1], 7);
+    t->Delay(0.f, nullptr);  // a null action completes without effect
+    engine.Tick(1 / 60.f);
+}
+
+TEST(Scene, DestructionIsDeferredAndHandlesGoNull) {
+    Engine engine;
+    g_events.clear();
+    Node* n = engine.CreateNode("gone");
+    n->AddComponent<Probe>();
+    Ref<Node> handle(n);
+    n->Destroy();
+    EXPECT_TRUE(n->IsDestroyed());
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    EXPECT_EQ(engine.Root()->Find("gone"), nullptr);
+    engine.EndFrame();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(g_events.back(), "Destroy gone");
+}
