@@ -36,6 +36,15 @@ std::function<ClipPtr(const std::string&)>& ClipResolver() {
     return fn;
 }
 
+std::vector<std::function<void(Node*)>>& BuildHooks() {
+    static std::vector<std::function<void(Node*)>> h;
+    return h;
+}
+std::vector<std::function<void(Node*)>>& InstantiateHooks() {
+    static std::vector<std::function<void(Node*)>> h;
+    return h;
+}
+
 std::string& AssetRootRef() {
     static std::string root;
     return root;
@@ -87,7 +96,9 @@ public:
         if (!root) return nullptr;
         root_ = root.get();
         ResolvePending();
-        return failed_ ? nullptr : root;
+        if (failed_) return nullptr;
+        for (auto& hook : BuildHooks()) hook(root.get());
+        return root;
     }
 
 private:
@@ -578,7 +589,12 @@ Node* Resources::Instantiate(Node* source, Node* parent) {
     auto copy = Clone(source);
     Node* raw = copy.get();
     engine->Adopt(raw);
+    // Place it while hidden so layout is done before any creation step runs.
+    bool active = raw->ActiveSelf();
+    raw->SetActive(false);
     raw->SetParent(parent ? parent : engine->Root(), false);
+    for (auto& hook : InstantiateHooks()) hook(raw);
+    raw->SetActive(active);
     return raw;
 }
 
@@ -623,6 +639,9 @@ std::vector<std::string> Resources::CheckAll() {
 }
 
 void Resources::SetClipResolver(std::function<ClipPtr(const std::string&)> fn) { ClipResolver() = std::move(fn); }
+
+void Resources::AddBuildHook(std::function<void(Node*)> fn) { BuildHooks().push_back(std::move(fn)); }
+void Resources::AddInstantiateHook(std::function<void(Node*)> fn) { InstantiateHooks().push_back(std::move(fn)); }
 
 void Resources::RegisterShorthand(const std::string& key, const std::string& className,
                                   const std::string& primaryField) {

@@ -55,6 +55,11 @@ public:
     // Resolves a clip name in templates ("tap") to a clip. Set by the audio facility.
     static void SetClipResolver(std::function<ClipPtr(const std::string&)> fn);
 
+    // Hooks run on every freshly built prototype (layout), and on every copy after it is
+    // placed under its parent and before its creation steps run (re-layout).
+    static void AddBuildHook(std::function<void(Node*)> fn);
+    static void AddInstantiateHook(std::function<void(Node*)> fn);
+
     // Shorthand node keys: "image": "🧦" adds an Image whose primary field is "sprite";
     // "image": {...} sets fields by name. Registered by the facilities that own the classes.
     static void RegisterShorthand(const std::string& key, const std::string& className,

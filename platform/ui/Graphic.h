@@ -1,0 +1,27 @@
+// Graphic: base of everything a canvas draws (images, labels, lines, skeletal pictures).
+// It has a colour (multiplied by the opacity of enclosing UI groups) and a raycast-target
+// flag that makes it catch pointer events. Its rectangle is the node's RectTransform.
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace fw {
+
+class Renderer;
+struct DrawContext;
+
+class Graphic : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+
+    void Reflect(Reflector& r) override;
+    // Draws the graphic; ctx gives the world-to-pixel mapping and the inherited opacity.
+    virtual void Draw(DrawContext& ctx) = 0;
+    // Opacity of the colour times that of every UI group above (0..1).
+    float EffectiveAlpha() const;
+    // Colour with alpha (the fade tweens use these).
+    void SetAlpha(float a) { color.a = a; }
+    float Alpha() const { return color.a; }
+};
+
+}  // namespace fw
