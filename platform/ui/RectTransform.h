@@ -45,7 +45,7 @@ public:
     // Keeps anchored offsets when parents changed size (canvas resize, re-parenting).
     static void Relayout(Node* root);
 
-private:
+    // Last anchor reference applied and whether the template position was placed.
     Vec2 refPoint_{0, 0};
     bool placed_ = false;
 };
