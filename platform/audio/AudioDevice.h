@@ -1,0 +1,43 @@
+// The sound output: starts clips on voices, changes their volume and stops them. Two back-ends:
+// MixerAudioDevice (a real sound card through the mixer library) and SilentAudioDevice (plays
+// nothing; headless runs and machines without sound). The device only makes noise: whether a
+// sound "is playing" is kept by AudioPlayer on the game clock, so every back-end behaves alike.
+// All calls are made on the main thread.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace fw {
+
+class AudioClip;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    // Starts clip at volume (0..1, clamped), looping until stopped when loop is set.
+    // Returns the voice id (above 0), or 0 when nothing could be started.
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Stops a voice; unknown or finished voices are ignored.
+    virtual void Stop(int voice) = 0;
+    // Changes the volume (0..1, clamped) of a voice that is still sounding.
+    virtual void SetVolume(int voice, float volume) = 0;
+    // Stops every voice.
+    virtual void StopAll() = 0;
+    // "mixer" or "silent".
+    virtual const char* Name() const = 0;
+
+    // The silent back-end when headless, else the mixer; falls back to silent (with a log
+    // line) when the sound card cannot be opened.
+    static std::unique_ptr<AudioDevice> Create(bool headless);
+
+    // Makes device the one every AudioPlayer without its own device uses (null: back to the
+    // built-in silent one). The previous shared device is destroyed.
+    static void Install(std::unique_ptr<AudioDevice> device);
+    // The shared device: the installed one, or a silent one when none is.
+    static AudioDevice& Shared();
+    // Changes with every Install; players drop voices that belong to an earlier device.
+    static uint64_t SharedGeneration();
+};
+
+}  // namespace fw
