@@ -1,6 +1,8 @@
 // Graphic: base of everything a canvas draws (images, labels, lines, skeletal pictures).
 // It has a colour (multiplied by the opacity of enclosing UI groups) and a raycast-target
-// flag that makes it catch pointer events. Its rectangle is the node's RectTransform.
+// flag that makes it catch pointer events. Its rectangle is the node's RectTransform; a
+// graphic on a node without one (a world-space sprite) covers 1 x 1 local unit about the
+// node's position unless the class says otherwise.
 #pragma once
 #include "platform/scene/Component.h"
 
@@ -15,8 +17,12 @@ public:
     bool raycastTarget = true;
 
     void Reflect(Reflector& r) override;
-    // Draws the graphic; ctx gives the world-to-pixel mapping and the inherited opacity.
+    // Draws the graphic; ctx gives the local-to-pixel mapping and the inherited opacity.
     virtual void Draw(DrawContext& ctx) = 0;
+    // Rectangle the graphic covers, in the node's local units (culling uses it).
+    virtual Rect LocalBounds() const;
+    // Rectangle that catches the pointer, local units (the rect transform's rectangle).
+    virtual Rect RaycastRect() const;
     // Opacity of the colour times that of every UI group above (0..1).
     float EffectiveAlpha() const;
     // Colour with alpha (the fade tweens use these).

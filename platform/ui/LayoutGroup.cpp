@@ -1,0 +1,94 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/scene/Node.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+
+namespace fw {
+
+namespace {
+inline void Mix(uint64_t& h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+inline void MixF(uint64_t& h, float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Mix(h, bits);
+}
+}  // namespace
+
+void LayoutGroup::Reflect(Reflector& r) {
+    r.field("paddingLeft", paddingLeft);
+    r.field("paddingRight", paddingRight);
+    r.field("paddingTop", paddingTop);
+    r.field("paddingBottom", paddingBottom);
+    r.field("childAlignment", childAlignment);
+}
+
+void LayoutGroup::LateUpdate() {
+    if (!dirty_ && Signature() == signature_) return;
+    if (auto* rt = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    else MarkClean();
+}
+
+void LayoutGroup::MarkClean() {
+    dirty_ = false;
+    signature_ = Signature();
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    if (!node()) return out;
+    out.reserve(node()->Children().size());
+    for (auto& ch : node()->Children()) {
+        if (!ch->ActiveSelf() || ch->IsDestroyed()) continue;
+        if (auto* rt = ch->GetComponent<RectTransform>()) out.push_back(rt);
+    }
+    return out;
+}
+
+float LayoutGroup::AlignX() const { return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f; }
+float LayoutGroup::AlignY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
+
+void LayoutGroup::PlaceChild(RectTransform* child, Vec2 topLeft, Vec2 size) {
+    Vec2 oldSize = child->Size();
+    child->anchorBoth = {-1, -1};
+    child->anchorMin = child->anchorMax = {0, 1};
+    child->sizeDelta = size;
+    Node* n = child->node();
+    n->localPosition.x = topLeft.x + child->pivot.x * size.x;
+    n->localPosition.y = topLeft.y - (1 - child->pivot.y) * size.y;
+    child->refPoint_ = child->AnchorReference();
+    child->placed_ = true;
+    child->anchoredPositionAtLoad = n->localPosition.xy() - child->refPoint_;
+    if (std::fabs(oldSize.x - size.x) > 1e-4f || std::fabs(oldSize.y - size.y) > 1e-4f)
+        RectTransform::Relayout(n);  // the child's own children follow its new size
+}
+
+uint64_t LayoutGroup::Signature() const {
+    uint64_t h = 1469598103934665603ull;
+    if (!node()) return h;
+    if (auto* rt = GetComponent<RectTransform>()) {
+        Vec2 s = rt->Size();
+        MixF(h, s.x);
+        MixF(h, s.y);
+        MixF(h, rt->pivot.x);
+        MixF(h, rt->pivot.y);
+    }
+    for (auto& ch : node()->Children()) {
+        Mix(h, reinterpret_cast<uintptr_t>(ch.get()));
+        Mix(h, (ch->ActiveSelf() ? 1 : 0) | (ch->IsDestroyed() ? 2 : 0));
+        if (auto* rt = ch->GetComponent<RectTransform>()) {
+            MixF(h, rt->sizeDelta.x);
+            MixF(h, rt->sizeDelta.y);
+            MixF(h, rt->anchorMin.x + rt->anchorMax.y * 3.f);
+            MixF(h, rt->pivot.x + rt->pivot.y * 3.f);
+        }
+    }
+    return h;
+}
+
+}  // namespace fw

@@ -1,0 +1,56 @@
+// LayoutGroup: base of the layout components that place the active children (with a
+// RectTransform) of their node inside its rectangle. Placed children get anchors and pivot
+// reference at the parent's top-left ((0, 1)) and the size the group gives them.
+// childAlignment, stored as its number: 0 UpperLeft, 1 UpperCenter, 2 UpperRight,
+// 3 MiddleLeft, 4 MiddleCenter, 5 MiddleRight, 6 LowerLeft, 7 LowerCenter, 8 LowerRight.
+// Padding is in canvas units.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace fw {
+
+class RectTransform;
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+class LayoutGroup : public Component {
+public:
+    float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    void Reflect(Reflector& r) override;
+    void OnEnable() override { SetDirty(); }
+    // Rebuilds when marked dirty or when the children or the node's size changed.
+    void LateUpdate() override;
+
+    // Places the children inside the node's rectangle now.
+    virtual void SetLayout() = 0;
+    // Size (canvas units) the children need, padding included, given the current width.
+    virtual Vec2 PreferredSize() const = 0;
+    // Marks the layout for a rebuild at the next check (once per frame).
+    void SetDirty() { dirty_ = true; }
+    // Remembers the current children and size as laid out.
+    void MarkClean();
+
+protected:
+    // Active children with a RectTransform, in sibling order.
+    std::vector<RectTransform*> LayoutChildren() const;
+    // 0, 0.5 or 1 from childAlignment along x (left..right) and y (top..bottom).
+    float AlignX() const;
+    float AlignY() const;
+    // Puts child's top-left corner at topLeft (the parent's local units) with that size.
+    static void PlaceChild(RectTransform* child, Vec2 topLeft, Vec2 size);
+    uint64_t Signature() const;
+
+private:
+    bool dirty_ = true;
+    uint64_t signature_ = 0;
+};
+
+}  // namespace fw

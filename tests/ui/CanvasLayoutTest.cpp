@@ -1,0 +1,201 @@
+// Canvas placement and scaling, anchors, camera conversions, grid layout and scroll views.
+#include <gtest/gtest.h>
+
+#include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "tests/ui/UiFixture.h"
+
+using namespace fw;
+using uitest::CanvasJson;
+using uitest::ExpectNear;
+using uitest::UiScene;
+
+TEST(CanvasScaler, SizesTheCanvasForTheWindow) {
+    struct Case {
+        int w, h;
+        float match;
+        Vec2 size;  // canvas units
+    };
+    const Case cases[] = {
+        {720, 1280, 0, {720, 1280}},  {720, 1280, 1, {720, 1280}},
+        {450, 800, 0, {720, 1280}},   {450, 800, 1, {720, 1280}},
+        {1920, 1080, 0, {720, 405}},  {1920, 1080, 1, {1920.f / 0.84375f, 1280}},
+    };
+    for (const Case& c : cases) {
+        UiScene scene(c.w, c.h);
+        scene.camera->node()->localPosition = {2, -1, -10};
+        Node* canvas = scene.Load(CanvasJson("", c.match));
+        ASSERT_TRUE(canvas);
+        std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " match " +
+                           std::to_string(c.match);
+        Vec2 size = canvas->GetComponent<RectTransform>()->Size();
+        EXPECT_NEAR(size.x, c.size.x, 0.05f) << what;
+        EXPECT_NEAR(size.y, c.size.y, 0.05f) << what;
+        // 1 canvas unit spans (2 * 6.4 / H) * scaleFactor world units: the canvas fills the view.
+        EXPECT_NEAR(canvas->localScale.y * size.y, 12.8f, 1e-3f) << what;
+        ExpectNear(canvas->Position(), {2, -1, 0}, 1e-4f, what.c_str());
+        if (c.w == 720) {
+            EXPECT_NEAR(canvas->localScale.x, 0.01f, 1e-6f) << what;
+        }
+    }
+}
+
+TEST(RectTransform, AnchorsStretchAndPinThroughAResize) {
+    UiScene scene(720, 1280);
+    Node* canvas = scene.Load(CanvasJson(R"(
+        {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}},
+        {"name": "Pin", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [100, 50], "pos": [-20, -30]}})",
+                                      1));
+    ASSERT_TRUE(canvas);
+    auto* crt = canvas->GetComponent<RectTransform>();
+    auto* fill = canvas->Find("Fill")->GetComponent<RectTransform>();
+    auto* pin = canvas->Find("Pin")->GetComponent<RectTransform>();
+    auto check = [&](const char* when) {
+        Vec2 cs = crt->Size();
+        Vec2 fs = fill->Size();
+        EXPECT_NEAR(fs.x, cs.x, 1e-3f) << when;
+        EXPECT_NEAR(fs.y, cs.y, 1e-3f) << when;
+        Vec3 fc[4], cc[4], pc[4];
+        fill->GetWorldCorners(fc);
+        crt->GetWorldCorners(cc);
+        for (int i = 0; i < 4; ++i) ExpectNear(fc[i], cc[i], 1e-4f, when);
+        // The pin's top-right corner stays 20 left of and 30 below the canvas's top-right.
+        pin->GetWorldCorners(pc);
+        Vec3 local = canvas->InverseTransformPoint(pc[2]);
+        EXPECT_NEAR(local.x, cs.x * 0.5f - 20, 1e-2f) << when;
+        EXPECT_NEAR(local.y, cs.y * 0.5f - 30, 1e-2f) << when;
+    };
+    check("at 720x1280");
+    scene.camera->SetPixelSize(1920, 1080);  // landscape: the canvas gets much wider
+    canvas->GetComponent<Canvas>()->Place();
+    EXPECT_GT(crt->Size().x, 2000);
+    check("at 1920x1080");
+    scene.camera->SetPixelSize(450, 800);
+    scene.engine.Tick(1 / 60.f);  // the canvas follows by itself
+    EXPECT_NEAR(crt->Size().x, 720, 1e-2f);
+    check("at 450x800");
+}
+
+TEST(Camera, ConvertsBetweenScreenAndWorld) {
+    UiScene scene(720, 1280);
+    Camera* cam = scene.camera;
+    EXPECT_NEAR(cam->PixelsPerUnit(), 100, 1e-4f);
+    EXPECT_NEAR(cam->Aspect(), 0.5625f, 1e-6f);
+    ExpectNear(cam->ScreenToWorldPoint(Vec2{360, 640}, 10), {0, 0, 0}, 1e-5f, "centre");
+    ExpectNear(cam->ScreenToWorldPoint(Vec2{0, 0}, 0), {-3.6f, 6.4f, -10}, 1e-5f, "top-left");
+    ExpectNear(cam->ScreenToWorldPoint(Vec2{720, 1280}, 5), {3.6f, -6.4f, -5}, 1e-5f, "bottom-right");
+    Vec2 px = cam->WorldToScreenPoint({1.5f, -2, 0});
+    EXPECT_NEAR(px.x, 510, 1e-3f);
+    EXPECT_NEAR(px.y, 840, 1e-3f);
+    cam->node()->localPosition = {1, 2, -10};
+    ExpectNear(cam->ScreenToWorldPoint(Vec2{360, 640}, 10), {1, 2, 0}, 1e-5f, "moved camera");
+    // UI local units through the canvas: the screen centre is the canvas centre.
+    Node* canvas = scene.Load(CanvasJson(""));
+    Vec2 local = Canvas::ScreenToLocalPoint(canvas, {0, 0});
+    EXPECT_NEAR(local.x, -360, 1e-2f);
+    EXPECT_NEAR(local.y, 640, 1e-2f);
+    Vec2 back = Canvas::LocalToScreenPoint(canvas, {-360, 640});
+    EXPECT_NEAR(back.x, 0, 1e-2f);
+    EXPECT_NEAR(back.y, 0, 1e-2f);
+}
+
+namespace {
+std::string Cells(int n, const std::string& extra = "") {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) +
+             R"(", "rect": {"size": [40, 40]})" + extra + "}";
+    return s;
+}
+}  // namespace
+
+TEST(GridLayout, PlacesTwelveCellsRowByRow) {
+    UiScene scene;
+    Node* canvas = scene.Load(CanvasJson(R"({"name": "Grid", "rect": {"size": [500, 400]},
+        "components": [{"type": "GridLayoutGroup", "cellSize": [100, 100], "spacing": [10, 20],
+                        "paddingLeft": 5, "paddingTop": 7, "constraint": 1, "constraintCount": 4}],
+        "children": [)" + Cells(12) + "]}"));
+    ASSERT_TRUE(canvas);
+    Node* grid = canvas->Find("Grid");
+    // Grid rectangle: x -250..250, y -200..200; cells are centred (pivot 0.5).
+    auto at = [](int col, int row) { return Vec3{-250 + 5 + col * 110 + 50.f, 200 - 7 - row * 120 - 50.f, 0}; };
+    struct Case {
+        int index, col, row;
+    };
+    for (Case c : {Case{0, 0, 0}, Case{3, 3, 0}, Case{5, 1, 1}, Case{11, 3, 2}}) {
+        Node* cell = grid->Child(c.index);
+        ExpectNear(cell->localPosition, at(c.col, c.row), 1e-3f, cell->name.c_str());
+        Vec2 s = cell->GetComponent<RectTransform>()->Size();
+        EXPECT_EQ(s, (Vec2{100, 100})) << cell->name;
+    }
+    // A changed constraint is laid out by a forced rebuild...
+    grid->GetComponent<GridLayoutGroup>()->constraintCount = 3;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid->GetComponent<RectTransform>());
+    ExpectNear(grid->Child(3)->localPosition, at(0, 1), 1e-3f, "C3 after 3 columns");
+    // ...and a hidden child by the next frame's check.
+    scene.engine.Tick(1 / 60.f);
+    grid->Child(0)->SetActive(false);
+    scene.engine.Tick(1 / 60.f);
+    ExpectNear(grid->Child(1)->localPosition, at(0, 0), 1e-3f, "C1 after C0 hidden");
+    ExpectNear(grid->Child(4)->localPosition, at(0, 1), 1e-3f, "C4 after C0 hidden");
+}
+
+TEST(ScrollRect, NormalizedPositionClampsAndMovesContent) {
+    UiScene scene;
+    Node* canvas = scene.Load(CanvasJson(R"({"name": "View", "rect": {"size": [400, 400]},
+        "components": [{"type": "ScrollRect", "content": "View/Content", "movementType": 2}],
+        "children": [{"name": "Content", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1], "size": [400, 1000]}}]})"));
+    ASSERT_TRUE(canvas);
+    auto* scroll = canvas->Find("View")->GetComponent<ScrollRect>();
+    Node* content = canvas->Find("View/Content");
+    ASSERT_TRUE(scroll && content);
+    EXPECT_NEAR(content->localPosition.y, 200, 1e-3f);  // top of the content at the view's top
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1, 1e-4f);
+    struct Case {
+        float set, want, contentY;
+    };
+    for (Case c : {Case{0, 0, 800}, Case{0.5f, 0.5f, 500}, Case{1.5f, 1, 200}, Case{-1, 0, 800}}) {
+        scroll->SetNormalizedPosition({0, c.set});
+        EXPECT_NEAR(scroll->NormalizedPosition().y, c.want, 1e-4f) << "set " << c.set;
+        EXPECT_NEAR(content->localPosition.y, c.contentY, 1e-3f) << "set " << c.set;
+    }
+    // Dragging the finger up 100 px (= 100 canvas units at 720x1280) lifts the content.
+    scroll->SetNormalizedPosition({0, 1});
+    PointerEventData e;
+    e.position = {360, 640};
+    scroll->OnBeginDrag(e);
+    e.position = {360, 540};
+    scroll->OnDrag(e);
+    EXPECT_NEAR(content->localPosition.y, 300, 1e-2f);
+    // Clamped: pulling down past the top goes no further than the top.
+    e.position = {360, 900};
+    scroll->OnDrag(e);
+    EXPECT_NEAR(content->localPosition.y, 200, 1e-2f);
+    scroll->OnEndDrag(e);
+}
+
+TEST(ScrollRect, ElasticContentSpringsBack) {
+    UiScene scene;
+    Node* canvas = scene.Load(CanvasJson(R"({"name": "View", "rect": {"size": [400, 400]},
+        "components": [{"type": "ScrollRect", "content": "View/Content"}],
+        "children": [{"name": "Content", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1], "size": [400, 1000]}}]})"));
+    auto* scroll = canvas->Find("View")->GetComponent<ScrollRect>();
+    Node* content = canvas->Find("View/Content");
+    scene.engine.Tick(1 / 60.f);
+    PointerEventData e;
+    e.position = {360, 640};
+    scroll->OnBeginDrag(e);
+    e.position = {360, 740};  // pull down 100 at the top: the rubber band gives less
+    scroll->OnDrag(e);
+    float pulled = content->localPosition.y;
+    EXPECT_LT(pulled, 200);
+    EXPECT_GT(pulled, 100);
+    scroll->OnEndDrag(e);
+    for (int i = 0; i < 60; ++i) scene.engine.Tick(1 / 60.f);
+    EXPECT_NEAR(content->localPosition.y, 200, 0.5f);
+}
