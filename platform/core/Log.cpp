@@ -66,6 +66,14 @@ void Log::Info(const std::string& line) { Write(LogLevel::Info, line); }
 void Log::Warning(const std::string& line) { Write(LogLevel::Warning, line); }
 void Log::Error(const std::string& line) { Write(LogLevel::Error, line); }
 
+void Log::CloseFile() {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.history.clear();
+}
+
 void Log::SetFile(const std::string& dir) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);

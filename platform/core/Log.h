@@ -18,6 +18,8 @@ public:
     static void Error(const std::string& line);
     // Opens (appends to) the log file in dir; lines written before are copied into it.
     static void SetFile(const std::string& dir);
+    // Closes the log file; later lines are kept for the next SetFile again.
+    static void CloseFile();
     // Silences stderr output (the file and the in-memory record still get every line).
     static void SetQuiet(bool quiet);
     // Every line written since start or the last Clear(), oldest first.

@@ -14,6 +14,7 @@ namespace {
 TEST(LogFileTest, FileGetsEarlierAndLaterLinesWithChannelPrefix) {
     const fs::path dir = fs::temp_directory_path() / ("fw_log_" + std::to_string(getpid()));
     fs::remove_all(dir);
+    fw::Log::CloseFile();  // another test may have opened one
     fw::Log::Clear();
     fw::Log::Info("before the file");
     fw::Log::SetFile(dir.string());  // creates the folder
@@ -34,6 +35,7 @@ TEST(LogFileTest, FileGetsEarlierAndLaterLinesWithChannelPrefix) {
     EXPECT_TRUE(fw::Log::Contains("an err"));
     fw::Log::Clear();
     EXPECT_FALSE(fw::Log::Contains("an err"));
+    fw::Log::CloseFile();
     fs::remove_all(dir);
 }
 
