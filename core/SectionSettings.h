@@ -1,0 +1,31 @@
+// SectionSettings: the player's progress and the two audio switches, kept between runs in the
+// stored settings. No cache: every read goes to the store and every write is stored at once.
+// A value stored with the wrong type reads as its default (the store guarantees that).
+#pragma once
+
+namespace game {
+
+class SectionSettings {
+public:
+    static constexpr const char* MusicKey = "MusicKey";
+    static constexpr const char* SoundKey = "SoundKey";
+    static constexpr const char* LastLevelKey = "LastLevelKey";
+    static constexpr const char* CurrentLevelkey = "CurrentLevelKey";
+    // Number of levels of the game; not stored.
+    static constexpr int TotalLevel = 300;
+
+    // Music switch: true only when the stored integer is 1 (absent: on).
+    static bool MusicEnable();
+    static void SetMusicEnable(bool on);
+    // Sound switch: true only when the stored integer is 1 (absent: on).
+    static bool SoundEnable();
+    static void SetSoundEnable(bool on);
+    // Highest level reached (absent: 1).
+    static int LastLevel();
+    static void SetLastLevel(int level);
+    // Level that Play opens (absent: LastLevel at the moment of the read).
+    static int CurrentLevel();
+    static void SetCurrentLevel(int level);
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// Home: the first screen: Play opens the current level; the settings button slides a small
+// panel with the music and sound switches in and out. Plays the home music.
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Sprite.h"
+
+namespace fw {
+class Image;
+}
+
+namespace game {
+
+class Home : public fw::Component {
+    FW_CLASS(Home)
+public:
+    fw::Ref<fw::Node> zoomInPos;           // where the panel rests when closed
+    fw::Ref<fw::Node> zoomOutPos;          // where the panel rests when open
+    fw::Ref<fw::Node> settingSliderTrans;  // the sliding panel
+    fw::Ref<fw::Image> musicImage;
+    fw::Sprite musicEnableSprite, musicDisableSprite;
+    fw::Ref<fw::Image> soundImage;
+    fw::Sprite soundEnableSprite, soundDisableSprite;
+    bool isShowSetting = false;  // the panel is open (or opening)
+    bool zooming = false;        // the panel is moving
+
+    void Reflect(fw::Reflector& r) override;
+    void Start() override;
+
+    void OnOpen();
+    void OnClose();
+    void OnClickBtnPlay();
+    void OnClickBtnSetting();
+    void OnClickBtnMusic();
+    void OnClickBtnSound();
+    // Puts the panel back to its closed place at once.
+    void ResetZoomSetting();
+    void ZoomInSetting();
+    void ZoomOutSetting();
+    void UpdateMusicState();
+    void UpdateSoundState();
+
+    static constexpr float kSlideSeconds = 0.25f;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "screens/ItemLevel.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameController.h"
+#include "core/SectionSettings.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "screens/GamePlay.h"
+#include "screens/Home.h"
+#include "screens/WinPopup.h"
+#include "screens/SelectLevel.h"
+#include "screens/UIController.h"
+#include "screens/UiUtil.h"
+#include "services/Bridge.h"
+
+namespace game {
+
+FW_REGISTER(ItemLevel);
+
+void ItemLevel::Reflect(fw::Reflector& r) {
+    r.field("ID", ID);
+    r.field("button", button);
+    r.field("itemLevelId", itemLevelId);
+    r.field("iconTickPass", iconTickPass);
+    r.field("iconLock", iconLock);
+    r.field("bgImage", bgImage);
+    r.field("bgImagePass", bgImagePass);
+    r.field("bgImageNotPass", bgImageNotPass);
+    r.field("bgImageProcessing", bgImageProcessing);
+    r.field("colorPass", colorPass);
+    r.field("colorNotPass", colorNotPass);
+    r.field("colorProcessing", colorProcessing);
+    r.field("showInUI", showInUI);
+    r.field("container", container);
+    r.handler("OnLevelButtonClick", &ItemLevel::OnLevelButtonClick);
+}
+
+void ItemLevel::Init(int id) {
+    ID = id;
+    showInUI = true;
+    node()->name = "ItemLevel_" + std::to_string(id);
+    if (itemLevelId) UiUtil::SetText(itemLevelId.get(), std::to_string(ID));
+    UpdateItem();
+}
+
+void ItemLevel::UpdateUI() {
+    if (itemLevelId) UiUtil::SetText(itemLevelId.get(), std::to_string(ID));
+    UpdateItem();
+}
+
+void ItemLevel::UpdateItem() {
+    const int last = SectionSettings::LastLevel();
+    const fw::Sprite* bg = nullptr;
+    fw::Color color;
+    bool tick = false, enabled = true;
+    if (ID < last || (ID == last && last == SectionSettings::TotalLevel)) {
+        bg = &bgImagePass;
+        color = colorPass;
+        tick = true;
+    } else if (ID == last) {
+        bg = &bgImageProcessing;
+        color = colorProcessing;
+    } else {
+        bg = &bgImageNotPass;
+        color = colorNotPass;
+        enabled = false;
+    }
+    if (bgImage) {
+        if (bg->IsSet()) UiUtil::SetSprite(bgImage.get(), *bg);
+        UiUtil::SetColor(bgImage.get(), color);
+    }
+    if (tick && iconTickPass) iconTickPass->SetActive(true);
+    if (iconLock) iconLock->SetActive(!enabled);
+    if (button) UiUtil::SetInteractable(button.get(), enabled);
+}
+
+void ItemLevel::ShowByOptimize() {
+    if (showInUI) return;
+    if (container) container->SetActive(true);
+    showInUI = true;
+}
+
+void ItemLevel::HideByOptimize() {
+    if (!showInUI) return;
+    if (container) container->SetActive(false);
+    showInUI = false;
+}
+
+void ItemLevel::OnLevelButtonClick() {
+    if (button && !UiUtil::IsInteractable(button.get())) return;
+    PlayLevel(false);
+}
+
+void ItemLevel::PlayLevel(bool closeOtherScreens) {
+    auto* ui = UIController::instance.get();
+    if (!ui) return;
+    const int id = ID;
+    ui->StartFadeScreen([id, closeOtherScreens] {
+        auto* ui = UIController::instance.get();
+        if (closeOtherScreens && ui) {
+            if (ui->home && ui->home->node()->ActiveSelf()) ui->home->OnClose();
+            if (ui->winPopup && ui->winPopup->node()->ActiveSelf()) ui->winPopup->OnClose();
+        }
+        if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+        if (Bridge::instance) Bridge::instance->ShowInterstitial(InterstitialPosition::LoadLevel);
+        if (GameController::instance) GameController::instance->LoadLevel(id);
+        if (ui && ui->selectLevel) ui->selectLevel->OnClose();
+        if (SoundManager::instance) SoundManager::instance->PlayMusicGamePlay();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// WinPopup: follows every won level: a random praising title, the solved level shrunk onto
+// a board, then share (0.25 s) and next (0.5 s, pressable from 1 s). Next goes on to the
+// following level, or after the last level back to the level grid.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace fw {
+class CanvasGroup;
+class Label;
+class Button;
+}
+
+namespace game {
+
+class WinPopup : public fw::Component {
+    FW_CLASS(WinPopup)
+public:
+    WinPopup();
+
+    fw::Ref<fw::CanvasGroup> container;  // the content; opacity 0 while closed
+    fw::Ref<fw::Node> levelPlay;         // the level view
+    fw::Ref<fw::Node> boardShowLevel;    // where the level view comes to rest
+    fw::Ref<fw::Label> tittleText;
+    fw::Ref<fw::Button> buttonNext;      // OnClickNextLevel
+    fw::Ref<fw::Button> buttonShare;     // OnClickButtonShare
+    std::vector<std::string> tittleRandoms;
+
+    void Reflect(fw::Reflector& r) override;
+
+    void OnOpen();
+    void OnClose();
+    void OnClickNextLevel();
+    void OnClickButtonShare();
+};
+
+}  // namespace game

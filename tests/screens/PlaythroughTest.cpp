@@ -1,0 +1,89 @@
+// The whole game headless from a fresh data folder, through real input and the harness's
+// game statements: home, Play, the stand-in level 1, a skip paid with a rewarded video,
+// back to the grid and home, then a fixture level won, shared and left with next.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/App.h"
+#include "core/GameController.h"
+#include "platform/resources/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "fumewick-play-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
+    TempDir dir;
+    game::GameController::levelTemplateProvider = [](int id) -> fw::Node* {
+        return id == 3 ? fw::Resources::Load("Levels/Fixture_LevelBase") : nullptr;
+    };
+    const fs::path data = dir.path / "data";
+    const fs::path script = dir.path / "flow.txt";
+    std::ofstream(script) <<
+        "expect state None\n"
+        "play\n"
+        "expect state Play\n"
+        "expect text levelName LEVEL 1\n"
+        "expect log Levels/Level_1 is missing\n"
+        "reward grant\n"
+        "button btnSkip\n"
+        "wait 5.5\n"
+        "expect text levelName LEVEL 2\n"
+        "expect pref LastLevelKey 2\n"
+        "expect pref CurrentLevelKey 2\n"
+        "button btnBack\n"
+        "wait 1.1\n"
+        "expect state None\n"
+        "expect shown ItemLevel_2\n"
+        "expect log BackButtonClick\n"
+        "button btnBackHome\n"
+        "wait 1.1\n"
+        "expect shown btnPlay\n"
+        "level 3\n"
+        "expect nowin for 0.5\n"
+        "tap Win\n"
+        "expect win within 3\n"
+        "expect sound win\n"
+        "wait 0.6\n"
+        "button buttonShare\n"
+        "wait 0.2\n"
+        "expect log Share: Fumewick\n"
+        "wait 0.5\n"
+        "button buttonNext\n"
+        "wait 1.1\n"
+        "expect text levelName LEVEL 4\n"
+        "expect state Play\n"
+        "expect event LevelLoaded_04\n";
+    fw::AppOptions o;
+    o.headless = true;
+    o.fresh = true;
+    o.dataDir = data.string();
+    o.script = script.string();
+    int code = -1;
+    testing::internal::CaptureStdout();
+    {
+        fw::App app;
+        code = app.Run(o);
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    game::GameController::levelTemplateProvider = nullptr;
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_TRUE(fs::exists(data / "cache" / "shared img.png"));
+}
