@@ -1,0 +1,139 @@
+// Headless harness runs of the engine demo: a script that passes (drag onto the zone,
+// pinch, sounds, a 720x1280 screenshot), one that fails naming its line, and scripts that
+// are refused before anything starts.
+#include "app/App.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/scene/Engine.h"
+
+using namespace fw;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "fumewick-harness-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the demo scene headless with a script given as text.
+Outcome RunScript(const TempDir& dir, const std::string& text) {
+    fs::path script = dir.path / "s.txt";
+    std::ofstream(script) << text;
+    AppOptions o;
+    o.headless = true;
+    o.fresh = true;
+    o.scene = "Demo";
+    o.dataDir = (dir.path / "data").string();
+    o.script = script.string();
+    Outcome r;
+    testing::internal::CaptureStdout();
+    {
+        App app;
+        r.code = app.Run(o);
+    }
+    r.out = testing::internal::GetCapturedStdout();
+    return r;
+}
+
+TEST(Harness, DemoScriptPassesAndWritesAScreenshot) {
+    TempDir dir;
+    fs::path shot = dir.path / "shot.png";
+    Outcome r = RunScript(dir,
+                          "# drop the sock in the basket\n"
+                          "expect log Scene Demo opened\n"
+                          "expect text Status Drag the sock into the basket\n"
+                          "drag Sock -> Basket\n"
+                          "expect text Status The Sock is in the Basket!\n"
+                          "expect sound pop\n"
+                          "wait 0.5\n"
+                          "pinch out on Flower\n"
+                          "expect text Status The Flower is at 160%\n"
+                          "drag Sock by 0,-300\n"
+                          "expect text Status Missed: the Sock snaps back\n"
+                          "expect sound fail\n"
+                          "expect shown BasketIcon\n"
+                          "screenshot " + shot.string() + "\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("script passed"), std::string::npos) << r.out;
+    SDL_Surface* png = IMG_Load(shot.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 720);
+    EXPECT_EQ(png->h, 1280);
+    SDL_FreeSurface(png);
+    EXPECT_TRUE(fs::exists(dir.path / "data" / "fumewick.log"));
+}
+
+TEST(Harness, FailingStatementNamesItsLineAndWhatWasSeen) {
+    TempDir dir;
+    const std::string file = (dir.path / "s.txt").string();
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ndrag Sock by -100,0\nexpect text Status The Sock is in the Basket!\n",
+         file + ":3: expect text Status The Sock is in the Basket!: the label shows "
+                "\"Missed: the Sock snaps back\""},
+        {"tap Nobody\n", file + ":1: tap Nobody: no node called Nobody"},
+        {"expect hidden Sock\n", file + ":1: expect hidden Sock: Sock is shown"},
+        {"release\n", file + ":1: release: the finger is not down"},
+        {"tap Flower\nexpect sound pop\n",
+         file + ":2: expect sound pop: no sound played since the previous expect sound"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = RunScript(dir, c.script);
+        EXPECT_EQ(r.code, 1) << c.script;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+}
+
+TEST(Harness, UnknownStatementIsRefusedBeforeTheGameStarts) {
+    TempDir dir;
+    Outcome r = RunScript(dir, "tap Sock\nfly away\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("s.txt:2: unknown statement: fly away"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir.path / "data"));  // nothing ran: no data folder, no log
+}
+
+TEST(Harness, RegisteredStatementRunsWithFramesAndFailureReports) {
+    TempDir dir;
+    long frames = -1;
+    auto hold = [&](Harness& h, const ScriptStatement& st, std::string& seen) {
+        long before = Time::frameCount;
+        h.Wait(0.5f);
+        frames = Time::frameCount - before;
+        if (st.args == "fail") {
+            seen = "told to fail";
+            return false;
+        }
+        return true;
+    };
+    Harness::RegisterStatement("hold", hold);
+    Outcome ok = RunScript(dir, "hold\n");
+    EXPECT_EQ(ok.code, 0) << ok.out;
+    EXPECT_EQ(frames, 30);
+    Outcome bad = RunScript(dir, "hold\nhold fail\n");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.out.find("s.txt:2: hold fail: told to fail"), std::string::npos) << bad.out;
+    Harness::UnregisterStatement("hold");
+}
+
+}  // namespace
