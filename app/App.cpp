@@ -50,7 +50,48 @@ bool ParseUint(const std::string& s, uint32_t& out) {
     return true;
 }
 
+struct Registries {
+    std::vector<ExtraOption> options;
+    std::vector<std::pair<App::Stage, std::function<void(App&)>>> hooks;
+    std::vector<std::pair<std::string, std::function<int(App&, const std::string&)>>> modes;
+};
+
+Registries& Reg() {
+    static Registries r;
+    return r;
+}
+
+const ExtraOption* FindExtra(const std::string& arg) {
+    for (auto& o : Reg().options) {
+        if (!o.name.empty() && o.name.back() == '*') {
+            if (arg.rfind(o.name.substr(0, o.name.size() - 1), 0) == 0) return &o;
+        } else if (o.name == arg) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+std::string AppOptions::Extra(const std::string& name, const std::string& def) const {
+    for (auto it = extra.rbegin(); it != extra.rend(); ++it)
+        if (it->first == name) return it->second;
+    return def;
+}
+
+bool AppOptions::HasExtra(const std::string& name) const {
+    for (auto& e : extra)
+        if (e.first == name) return true;
+    return false;
+}
+
+void App::RegisterOption(const ExtraOption& option) { Reg().options.push_back(option); }
+const std::vector<ExtraOption>& App::ExtraOptions() { return Reg().options; }
+void App::AddStartupHook(Stage stage, std::function<void(App&)> hook) { Reg().hooks.push_back({stage, std::move(hook)}); }
+void App::RegisterMode(const std::string& option, std::function<int(App&, const std::string&)> mode) {
+    Reg().modes.push_back({option, std::move(mode)});
+}
 
 // --- command line ------------------------------------------------------------------------
 
@@ -68,7 +109,16 @@ std::string UsageText() {
            "  --unlock-all       open every level\n"
            "  --scene NAME       template to open (default GamePlay, else Demo)\n"
            "  --frames N         run N frames (headless: after the script), then exit\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n" +
+           [] {
+               std::string more;
+               for (auto& o : Reg().options) {
+                   std::string head = "  " + o.name + (o.takesValue ? " V" : "");
+                   if (head.size() < 21) head.resize(21, ' ');
+                   more += head + o.help + "\n";
+               }
+               return more;
+           }();
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -112,6 +162,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseUint(v, n) || n > 100000000)
                 return fail("--frames needs a count");
             o.frames = static_cast<int>(n);
+        } else if (const ExtraOption* x = FindExtra(a)) {
+            std::string v;
+            if (x->takesValue && !value(v)) return fail(a + " needs a value");
+            o.extra.push_back({a, v});
         } else {
             return fail("unknown option " + a);
         }
@@ -190,6 +244,9 @@ int App::Run(const AppOptions& options) {
     }
 
     if (!options_.headless) {
+        StepFrame();
+        for (auto& [stage, hook] : Reg().hooks)
+            if (stage == Stage::AfterScene) hook(*this);
         int frames = options_.frames > 0 ? options_.frames : (options_.screenshot.empty() ? 0 : 60);
         RunWindowLoop(frames);
         int code = 0;
@@ -205,6 +262,14 @@ int App::Run(const AppOptions& options) {
 
     int code = 0;
     StepFrame();  // the scene's Start steps and first layout
+    for (auto& [stage, hook] : Reg().hooks)
+        if (stage == Stage::AfterScene) hook(*this);
+    for (auto& [option, mode] : Reg().modes)
+        if (options_.HasExtra(option)) {
+            code = mode(*this, options_.Extra(option));
+            Shutdown();
+            return code;
+        }
     if (!options_.script.empty()) {
         Harness harness(*this);
         code = harness.Run(script);
@@ -288,6 +353,9 @@ bool App::Init(const AppOptions& options, std::string& error) {
     cam->isMain = true;
     cameraNode_->localPosition = {0, 0, -10};
     HandleResize(renderer_->ScreenWidth(), renderer_->ScreenHeight());
+
+    for (auto& [stage, hook] : Reg().hooks)
+        if (stage == Stage::BeforeScene) hook(*this);
 
     std::string scene = options_.scene;
     if (scene.empty()) scene = Resources::Exists("GamePlay") ? "GamePlay" : "Demo";

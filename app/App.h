@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,19 @@ struct AppOptions {
     std::string scene;        // empty: "GamePlay" if it exists, else "Demo"
     int frames = -1;          // frames to run (headless: after the script), -1: default
     bool help = false;
+    // Options registered by other folders (App::RegisterOption): name -> value ("" for a
+    // flag), in the order given.
+    std::vector<std::pair<std::string, std::string>> extra;
+    // The value of a registered option, or def when it was not given.
+    std::string Extra(const std::string& name, const std::string& def = "") const;
+    bool HasExtra(const std::string& name) const;
+};
+
+// A command-line option contributed by another folder ("--level", "--ads-fill"...).
+struct ExtraOption {
+    std::string name;      // "--level"; a name ending in '*' matches a prefix ("--ads-*")
+    bool takesValue;       // the next argument is its value
+    std::string help;      // one line for the usage text
 };
 
 // The outcome of parsing a command line.
@@ -72,6 +86,17 @@ public:
     // Lets `wait` also wait for background work: waiter(maxSeconds) blocks up to that long
     // in real time (e.g. HttpClient::WaitIdle) and returns true when idle. Null: no waiting.
     static void SetIdleWaiter(std::function<bool(double maxSeconds)> waiter);
+
+    // Command-line options handled outside app/ (registered from static initialisers).
+    static void RegisterOption(const ExtraOption& option);
+    static const std::vector<ExtraOption>& ExtraOptions();
+    // Start-up hooks: BeforeScene runs once the engine and its systems exist, AfterScene
+    // once the scene has run its first frame (both in window and headless runs).
+    enum class Stage { BeforeScene, AfterScene };
+    static void AddStartupHook(Stage stage, std::function<void(App&)> hook);
+    // A run mode replaces the script/screenshot run when its option was given (headless
+    // only): mode(app, value) returns the exit code. "--autoplay" is one.
+    static void RegisterMode(const std::string& option, std::function<int(App&, const std::string&)> mode);
 
     // Runs the program for parsed options; returns the exit code.
     int Run(const AppOptions& options);
