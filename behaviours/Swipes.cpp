@@ -1,0 +1,275 @@
+#include "behaviours/Swipes.h"
+
+#include <cmath>
+
+#include "behaviours/DragIdioms.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+FW_REGISTER(Swipe);
+FW_REGISTER(Swipes);
+FW_REGISTER(Swipes_1);
+FW_REGISTER(SwipeRoll);
+
+// --- directions --------------------------------------------------------------------------------
+
+SwipeDir SwipeDirection(fw::Vec2 d, bool tieIsVertical) {
+    const float ax = std::fabs(d.x), ay = std::fabs(d.y);
+    if (ax == 0 && ay == 0) return SwipeDir::None;
+    if (ax > ay) return d.x < 0 ? SwipeDir::Left : SwipeDir::Right;
+    if (ax < ay || tieIsVertical) return d.y > 0 ? SwipeDir::Up : SwipeDir::Down;
+    return SwipeDir::None;
+}
+
+SwipeDir HorizontalSwipe(fw::Vec2 d) {
+    if (std::fabs(d.x) <= std::fabs(d.y)) return SwipeDir::None;
+    return d.x < 0 ? SwipeDir::Left : SwipeDir::Right;
+}
+
+const char* SwipeText(SwipeDir d) {
+    switch (d) {
+        case SwipeDir::Left: return "left";
+        case SwipeDir::Right: return "right";
+        case SwipeDir::Up: return "Up";
+        case SwipeDir::Down: return "Down";
+        default: return "";
+    }
+}
+
+// --- the tracker ------------------------------------------------------------------------------
+
+void SwipeTracker::ReflectTracker(fw::Reflector& r, Form form) {
+    r.field("tap", tap);
+    if (form != Form::View) {
+        r.field("swipeLeft", swipeLeft);
+        r.field("swipeRight", swipeRight);
+        r.field("swipeUp", swipeUp);
+        r.field("swipeDown", swipeDown);
+    }
+    r.field("isDraging", isDraging);
+    r.field("startTouch", startTouch);
+    r.field("swipeDelta", swipeDelta);
+    if (form == Form::Slash) return;
+    r.field("v", v);
+    r.field("animMain", animMain);
+    if (form == Form::View) return;
+    r.field("rect", rect);
+    r.field("_boolDum", _boolDum);
+}
+
+void SwipeTracker::ResetDrag() {
+    isDraging = false;
+    startTouch = {0, 0};
+    swipeDelta = {0, 0};
+}
+
+void SwipeTracker::Track(bool clearDirections) {
+    tap = false;
+    if (clearDirections) swipeLeft = swipeRight = swipeUp = swipeDown = false;
+
+    if (fw::Input::GetMouseButtonDown(0)) {
+        tap = isDraging = true;
+        startTouch = fw::Input::MousePositionYUp();
+    } else if (fw::Input::GetMouseButtonUp(0)) {
+        ResetDrag();
+    }
+    if (fw::Input::touchCount() > 0) {
+        fw::Touch t = fw::Input::GetTouch(0);
+        if (t.phase == fw::TouchPhase::Began) {
+            tap = isDraging = true;
+            startTouch = idiom::ScreenYUp(t.position);
+        } else if (t.phase == fw::TouchPhase::Ended || t.phase == fw::TouchPhase::Canceled) {
+            ResetDrag();
+        }
+    }
+
+    swipeDelta = {0, 0};
+    fw::Vec2 up, down;
+    if (isDraging && FingerNow(up, down)) swipeDelta = up - startTouch;
+}
+
+bool SwipeTracker::FingerNow(fw::Vec2& yUp, fw::Vec2& yDown) const {
+    if (fw::Input::touchCount() > 0) {
+        yDown = fw::Input::GetTouch(0).position;
+    } else if (fw::Input::GetMouseButton(0)) {
+        yDown = fw::Input::mousePosition();
+    } else {
+        return false;
+    }
+    yUp = idiom::ScreenYUp(yDown);
+    return true;
+}
+
+void SwipeTracker::Publish(SwipeDir d, bool log) {
+    switch (d) {
+        case SwipeDir::Left: swipeLeft = true; break;
+        case SwipeDir::Right: swipeRight = true; break;
+        case SwipeDir::Up: swipeUp = true; break;
+        case SwipeDir::Down: swipeDown = true; break;
+        default: return;
+    }
+    if (log) fw::Log::Info(SwipeText(d));
+}
+
+// --- Swipe ------------------------------------------------------------------------------------
+
+void Swipe::Reflect(fw::Reflector& r) {
+    ReflectTracker(r, Form::Slash);
+    r.field("objColliders", objColliders);
+    r.field("distance", distance);
+    r.field("v1", v1);
+    r.field("v2", v2);
+}
+
+void Swipe::Validate(fw::ValidationReport& report) const {
+    if (objColliders.empty()) report.Missing("objColliders");
+    for (auto& c : objColliders)
+        if (!c) report.Problem("an entry of objColliders is not set");
+}
+
+void Swipe::Update() {
+    Track();
+    if (tap || !isDraging) pastDeadZone_ = false;
+    if (isDraging && !objColliders.empty()) Slash();
+
+    if (swipeDelta.Length() > distance) {
+        Publish(SwipeDirection(swipeDelta, true), false);
+        // The next decision of this drag is measured from here; slashing stays armed.
+        pastDeadZone_ = true;
+        fw::Vec2 up, down;
+        startTouch = FingerNow(up, down) ? up : fw::Vec2{0, 0};
+        swipeDelta = {0, 0};
+    }
+}
+
+void Swipe::Slash() {
+    fw::Vec2 up, down;
+    if (!FingerNow(up, down)) return;
+    fw::Camera* cam = fw::Camera::Main();
+    fw::Vec3 w = cam ? cam->ScreenToWorldPoint(down, 0) : fw::Vec3{down.x, down.y, 0};
+    v1 = {w.x, w.y, 75};
+    v2 = {w.x, w.y, 100};
+    const bool armed = pastDeadZone_ || swipeDelta.Length() > distance;
+    for (fw::Node* hit : fw::Physics2D::OverlapPointAll({w.x, w.y})) {
+        for (auto& entry : objColliders) {
+            if (!entry || entry->node()->name != hit->name || !armed) continue;
+            idiom::HideLevelHint(this);
+            for (auto& each : objColliders)
+                if (each) idiom::Hide(each->node());
+            idiom::StepReport(this);
+        }
+    }
+}
+
+// --- Swipes -----------------------------------------------------------------------------------
+
+void Swipes::Reflect(fw::Reflector& r) {
+    ReflectTracker(r, Form::Relay);
+    r.field("audioSource", audioSource);
+    r.field("isSound", isSound);
+    r.field("k", k);
+    r.handler("test", &Swipes::test);
+    r.handler("test_1", &Swipes::test_1);
+    r.handler("test_2", &Swipes::test_2);
+    r.handler("EndDrag", &Swipes::EndDrag);
+    r.handler("DragItem", &Swipes::DragItem);
+    r.handler("EndDragItem", &Swipes::EndDragItem);
+}
+
+void Swipes::Start() {
+    k = 0;
+    isSound = false;
+    rect = idiom::RectOf(node());
+    _boolDum = false;
+    swipe = swipeD = swipeR = swipeU = swipeL = false;
+    tap = swipeLeft = swipeRight = swipeUp = swipeDown = isDraging = false;
+    audioSource = idiom::OwnAudioSource(this);
+}
+
+void Swipes::Update() { Track(); }
+
+void Swipes::test() {
+    if (!isSound && idiom::PlayOwnSound(audioSource)) isSound = true;
+    SwipeDir d = SwipeDirection(swipeDelta);
+    Publish(d);
+    switch (d) {
+        case SwipeDir::Left: swipeL = swipe = true; break;
+        case SwipeDir::Right: swipeR = swipe = true; break;
+        case SwipeDir::Up: swipeU = swipe = true; break;
+        case SwipeDir::Down: swipeD = swipe = true; break;
+        default: break;
+    }
+}
+
+void Swipes::test_1() {
+    idiom::PlayOwnSound(audioSource);
+    if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
+    swipe = true;
+    fw::Log::Info("Cat");
+}
+
+void Swipes::test_2() {
+    idiom::PlayOwnSound(audioSource);
+    swipe1 = true;
+    fw::Log::Info("Cat1");
+}
+
+void Swipes::EndDrag() { swipe = false; }
+
+void Swipes::DragItem() {
+    fw::Log::Info("Drag");
+    if (++k == 1) _boolDum = true;
+}
+
+void Swipes::EndDragItem() { _boolDum = false; }
+
+// --- Swipes_1 and SwipeRoll -------------------------------------------------------------------
+
+void Swipes_1::Reflect(fw::Reflector& r) {
+    ReflectTracker(r, Form::Relay);
+    r.field("Circle", Circle);
+    r.handler("test", &Swipes_1::test);
+}
+
+void Swipes_1::Start() {
+    _boolDum = false;
+    swipe = swipeD = false;
+    rect = idiom::RectOf(node());
+}
+
+void Swipes_1::Update() { Track(); }
+
+void Swipes_1::test() {
+    SwipeDir d = SwipeDirection(swipeDelta);
+    Publish(d);
+    if (d != SwipeDir::None) swipe = true;
+    if (d == SwipeDir::Down) swipeD = true;
+}
+
+void SwipeRoll::Reflect(fw::Reflector& r) {
+    ReflectTracker(r, Form::Relay);
+    r.handler("test", &SwipeRoll::test);
+}
+
+void SwipeRoll::Start() {
+    swipeD = false;
+    rect = idiom::RectOf(node());
+}
+
+void SwipeRoll::Update() { Track(); }
+
+void SwipeRoll::test() {
+    SwipeDir d = SwipeDirection(swipeDelta);
+    Publish(d);
+    if (d == SwipeDir::Down) swipeD = true;
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+// Swipe detectors: components that turn a finger movement into a swipe direction or a slash
+// across objects. They share one per-frame swipe tracker (SwipeTracker) that follows touch 0
+// (or the pointer) from the moment it goes down, and differ in when and how they decide:
+//
+//   Swipe      a slash detector: swiping across any of objColliders, past the dead zone
+//              `distance`, hides them all and makes a step report; it also decides a
+//              direction each frame once past the dead zone (a tie counts as vertical)
+//   Swipes     the direction is decided when a relay entry calls `test`; the result is
+//              published in the static swipe flags that level scripts and early levels poll
+//              (and clear after acting on them)
+//   Swipes_1, SwipeRoll   the same decision with fewer flags
+//
+// Directions (dx, dy = the tracker's swipeDelta): horizontal when |dx| > |dy|, vertical when
+// |dx| < |dy|; left for dx < 0, else right; up for dy > 0, else down. A perfect diagonal
+// decides nothing in the relay-driven classes. Each decision writes "left", "right", "Up"
+// or "Down" to the log. Positions are screen pixels as the phone reports them: y up from
+// the bottom edge, so a finger moving up the screen gives dy > 0.
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace fw {
+class Animator;
+class AudioSource;
+class Collider2D;
+class RectTransform;
+}  // namespace fw
+
+namespace game {
+
+enum class SwipeDir { None, Left, Right, Up, Down };
+
+// The direction of a delta: horizontal when |dx| > |dy|, vertical when |dx| < |dy|. A tie
+// (the zero delta included) gives None, or a vertical direction when tieIsVertical.
+SwipeDir SwipeDirection(fw::Vec2 delta, bool tieIsVertical = false);
+// Only horizontal swipes: Left / Right when |dx| > |dy|, otherwise None.
+SwipeDir HorizontalSwipe(fw::Vec2 delta);
+// The log text of a direction: "left", "right", "Up", "Down" ("" for None).
+const char* SwipeText(SwipeDir d);
+
+// The per-frame swipe tracker shared by the swipe detectors (and ViewDrag, ViewDarg_1).
+class SwipeTracker : public fw::Component {
+public:
+    bool tap = false;          // a touch or the pointer went down in this frame
+    bool swipeLeft = false;    // the direction decided in this frame (cleared every frame)
+    bool swipeRight = false;
+    bool swipeUp = false;
+    bool swipeDown = false;
+    bool isDraging = false;    // a touch or the pointer is down and being followed
+    fw::Vec2 startTouch;       // where the finger went down, pixels (y up)
+    fw::Vec2 swipeDelta;       // current position - startTouch, pixels; (0, 0) when not dragging
+
+    // Kept by the relay-driven detectors and the views (not by Swipe).
+    fw::Vec3 v;                       // never used
+    fw::Ref<fw::Animator> animMain;   // never used
+    fw::Ref<fw::RectTransform> rect;  // kept: own (not in ViewDrag)
+    bool _boolDum = false;            // (not in ViewDrag)
+
+    // Read-only views of the tracker.
+    bool Tap() const { return tap; }
+    bool SwipeLeft() const { return swipeLeft; }
+    bool SwipeRight() const { return swipeRight; }
+    bool SwipeUp() const { return swipeUp; }
+    bool SwipeDown() const { return swipeDown; }
+
+protected:
+    // One frame of tracking: clears tap (and the four directions when clearDirections),
+    // follows the pointer and touch 0, and recomputes swipeDelta.
+    void Track(bool clearDirections = true);
+    // Ends the drag: not dragging, start and delta (0, 0).
+    void ResetDrag();
+    // The finger's position now: touch 0 when a touch exists, else the pointer while held.
+    // yUp as the tracker keeps it, yDown as the camera wants it. False when neither.
+    bool FingerNow(fw::Vec2& yUp, fw::Vec2& yDown) const;
+    // Sets the instance direction flag of d and (with log) writes its log text.
+    void Publish(SwipeDir d, bool log = true);
+    // Which fields a class lists: Slash the tracker's; Relay the tracker's, then v, animMain,
+    // rect and _boolDum; View only tap, isDraging, startTouch, swipeDelta, then v and animMain.
+    enum class Form { Slash, Relay, View };
+    void ReflectTracker(fw::Reflector& r, Form form = Form::Slash);
+};
+
+class Swipe : public SwipeTracker {
+    FW_CLASS(Swipe)
+public:
+    std::vector<fw::Ref<fw::Collider2D>> objColliders;  // the objects to slash
+    float distance = 50;     // dead zone, pixels
+    fw::Vec3 v1, v2;         // kept: the last finger world point at z 75 and z 100
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Update() override;
+    fw::Vec2 SwipeDelta() const { return swipeDelta; }
+
+private:
+    void Slash();
+    bool pastDeadZone_ = false;  // this drag has already gone past the dead zone
+};
+
+class Swipes : public SwipeTracker {
+    FW_CLASS(Swipes)
+public:
+    // Swipe flags: set by test, read and cleared by level scripts and early levels.
+    static inline bool swipe = false;
+    static inline bool swipeD = false;
+    static inline bool swipeR = false;
+    static inline bool swipeU = false;
+    static inline bool swipeL = false;
+    static inline bool swipe1 = false;
+
+    // _boolDum: a drag of DragItem is under way
+    fw::Ref<fw::AudioSource> audioSource;   // kept: own
+    bool isSound = false;                   // the swipe sound has played (once per life)
+    int k = 0;                              // DragItem events
+
+    void Reflect(fw::Reflector& r) override;
+    void Start() override;
+    void Update() override;
+    void test();
+    void test_1();
+    void test_2();
+    void EndDrag();
+    void DragItem();
+    void EndDragItem();
+};
+
+class Swipes_1 : public SwipeTracker {
+    FW_CLASS(Swipes_1)
+public:
+    static inline bool swipe = false;
+    static inline bool swipeD = false;
+
+    fw::Ref<fw::Node> Circle;  // not used
+
+    void Reflect(fw::Reflector& r) override;
+    void Start() override;
+    void Update() override;
+    void test();
+};
+
+class SwipeRoll : public SwipeTracker {
+    FW_CLASS(SwipeRoll)
+public:
+    static inline bool swipeD = false;  // a downward swipe (read by MoveSwipe_Roll)
+
+    void Reflect(fw::Reflector& r) override;
+    void Start() override;
+    void Update() override;
+    void test();
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "early_levels/Lv17_Hint.h"
+
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Lv17_Hint);
+
+}  // namespace game
