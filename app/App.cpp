@@ -72,6 +72,18 @@ const ExtraOption* FindExtra(const std::string& arg) {
     return nullptr;
 }
 
+// The gallery scenes under assets/gallery/, for messages.
+std::string GalleryNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(fs::path(Resources::AssetRoot()) / "gallery", ec))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "(none)" : out;
+}
+
 }  // namespace
 
 std::string AppOptions::Extra(const std::string& name, const std::string& def) const {
@@ -108,6 +120,7 @@ std::string UsageText() {
            "  --fresh            forget the stored settings before starting\n"
            "  --unlock-all       open every level\n"
            "  --scene NAME       template to open (default GamePlay, else Demo)\n"
+           "  --gallery NAME     open a behaviours gallery scene (" + GalleryNames() + ")\n"
            "  --frames N         run N frames (headless: after the script), then exit\n"
            "  --help             show this text\n" +
            [] {
@@ -151,6 +164,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return fail("--scene needs a template name");
             if (o.scene.find("..") != std::string::npos || o.scene[0] == '/')
                 return fail("--scene takes a template name under assets/, not a path");
+        } else if (a == "--gallery") {
+            // The behaviours gallery: small scenes that show each family working.
+            std::string name;
+            if (!value(name)) return fail("--gallery needs a scene name: " + GalleryNames());
+            if (name.find("..") != std::string::npos || name.find('/') != std::string::npos)
+                return fail("--gallery takes a gallery name: " + GalleryNames());
+            o.scene = "gallery/" + name;
         } else if (a == "--seed") {
             std::string v;
             if (!value(v) || !ParseUint(v, o.seed))
