@@ -187,12 +187,6 @@ void Need(fw::ValidationReport& report,
         if (!ref || !ref->IsSet()) report.Missing(field);
 }
 
-void NeedClips(fw::ValidationReport& report,
-               std::initializer_list<std::pair<const char*, const fw::ClipPtr*>> clips) {
-    for (auto& [field, clip] : clips)
-        if (!clip || !*clip) report.Missing(field);
-}
-
 // --- signal flags, contacts, template checks -----------------------------------------------
 
 void SignalSolved() {

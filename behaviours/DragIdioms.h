@@ -117,9 +117,6 @@ fw::Vec2 ScreenYUp(fw::Vec2 px);
 // (Need(report, {{"Obj", &Obj}, {"Effect", &Effect}})).
 void Need(fw::ValidationReport& report,
           std::initializer_list<std::pair<const char*, const fw::RefBase*>> refs);
-// The same for sound clips.
-void NeedClips(fw::ValidationReport& report,
-               std::initializer_list<std::pair<const char*, const std::shared_ptr<fw::AudioClip>*>> clips);
 
 // --- signal flags, contacts, template checks (characters, triggers, early drags) ---------
 
