@@ -1,5 +1,5 @@
 // The whole game headless from a fresh data folder, through real input and the harness's
-// game statements: home, Play, the stand-in level 1, a skip paid with a rewarded video,
+// game statements: home, Play, a stand-in level 1, a skip paid with a rewarded video,
 // back to the grid and home, then a fixture level won, shared and left with next.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -31,8 +31,10 @@ struct TempDir {
 
 TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
     TempDir dir;
+    // Levels 1 and 2 are the stand-in and 3 a fixture, whatever real levels exist.
     game::GameController::levelTemplateProvider = [](int id) -> fw::Node* {
-        return id == 3 ? fw::Resources::Load("Levels/Fixture_LevelBase") : nullptr;
+        if (id == 3) return fw::Resources::Load("Levels/Fixture_LevelBase");
+        return id <= 2 ? fw::Resources::Load("Levels/StandIn") : nullptr;
     };
     const fs::path data = dir.path / "data";
     const fs::path script = dir.path / "flow.txt";
@@ -41,7 +43,6 @@ TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
         "play\n"
         "expect state Play\n"
         "expect text levelName LEVEL 1\n"
-        "expect log Levels/Level_1 is missing\n"
         "reward grant\n"
         "button btnSkip\n"
         "wait 5.5\n"
