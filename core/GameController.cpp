@@ -88,11 +88,15 @@ float GameController::Round(float value, int digits) {
     return result / scale;
 }
 
+namespace {
+// The level after id, kept in 0..total; a stored level near the int limits does not overflow.
+int NextLevelOf(int id, int total) { return id >= total ? total : std::max(id, -1) + 1; }
+}  // namespace
+
 int GameController::AdvanceFrom(int id) {
     const int total = SectionSettings::TotalLevel;
-    if (id == SectionSettings::LastLevel())
-        SectionSettings::SetLastLevel(std::clamp(SectionSettings::LastLevel() + 1, 0, total));
-    const int next = std::clamp(id + 1, 0, total);
+    if (id == SectionSettings::LastLevel()) SectionSettings::SetLastLevel(NextLevelOf(id, total));
+    const int next = NextLevelOf(id, total);
     SectionSettings::SetCurrentLevel(next);
     return next;
 }
@@ -156,7 +160,7 @@ void GameController::LoadLevel(int id) {
     if (ui && ui->selectLevel) {
         const int last = SectionSettings::LastLevel();
         ui->selectLevel->UpdateCurrentLevel(last);
-        ui->selectLevel->UpdateCurrentLevel(std::clamp(last - 1, 0, last));
+        ui->selectLevel->UpdateCurrentLevel(last > 0 ? last - 1 : 0);
     }
     if (Bridge::instance) Bridge::instance->SendEventLoadLevel(currentLevelID);
 }

@@ -86,29 +86,19 @@ void Home::OnClickBtnSetting() {
     }
 }
 
-void Home::ZoomOutSetting() {
-    isShowSetting = true;
-    zooming = true;
-    if (!settingSliderTrans || !zoomOutPos) {
-        zooming = false;
-        return;
-    }
-    fw::Ref<Home> self = this;
-    fw::Tw::MoveY(settingSliderTrans.get(), zoomOutPos->Position().y, kSlideSeconds)
-        ->OnComplete([self] {
-            if (self) self->zooming = false;
-        });
-}
+void Home::ZoomOutSetting() { SlideSetting(true, zoomOutPos.get()); }
 
-void Home::ZoomInSetting() {
-    isShowSetting = false;
+void Home::ZoomInSetting() { SlideSetting(false, zoomInPos.get()); }
+
+void Home::SlideSetting(bool open, fw::Node* to) {
+    isShowSetting = open;
     zooming = true;
-    if (!settingSliderTrans || !zoomInPos) {
+    if (!settingSliderTrans || !to) {
         zooming = false;
         return;
     }
     fw::Ref<Home> self = this;
-    fw::Tw::MoveY(settingSliderTrans.get(), zoomInPos->Position().y, kSlideSeconds)
+    fw::Tw::MoveY(settingSliderTrans.get(), to->Position().y, kSlideSeconds)
         ->OnComplete([self] {
             if (self) self->zooming = false;
         });

@@ -40,6 +40,10 @@ public:
     void UpdateSoundState();
 
     static constexpr float kSlideSeconds = 0.25f;
+
+private:
+    // Slides the panel to the world height of `to` (open: isShowSetting), zooming meanwhile.
+    void SlideSetting(bool open, fw::Node* to);
 };
 
 }  // namespace game

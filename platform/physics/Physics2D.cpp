@@ -68,6 +68,19 @@ std::vector<Node*> Physics2D::OverlapPointAll(Vec2 p) {
     return out;
 }
 
+void Physics2D::IgnoreSubtree(Node* root) {
+    Physics2D* s = Current();
+    if (!s || !root) return;
+    std::erase_if(s->ignored_, [](const Ref<Node>& r) { return !r; });
+    s->ignored_.emplace_back(root);
+}
+
+bool Physics2D::IsIgnored(const Node* n) const {
+    for (auto& r : ignored_)
+        if (Node* root = r.get(); root && (n == root || n->IsChildOf(root))) return true;
+    return false;
+}
+
 Node* Physics2D::OverlapPoint(Vec2 p) {
     auto all = OverlapPointAll(p);
     return all.empty() ? nullptr : all.front();
@@ -147,6 +160,7 @@ void Physics2D::AddCollider(Collider2D* c) {
         return;
     }
     Node* n = c->node();
+    if (IsIgnored(n)) return;
     BodyEntry& b = EnsureBody(n);
     ShapeEntry s;
     s.owner = nextOwner_++;

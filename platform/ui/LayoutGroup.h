@@ -46,6 +46,14 @@ protected:
     float AlignY() const;
     // Puts child's top-left corner at topLeft (the parent's local units) with that size.
     static void PlaceChild(RectTransform* child, Vec2 topLeft, Vec2 size);
+    // The row (horizontal) or stack (vertical) shared by the two line layouts: the size the
+    // children need with spacing (canvas units) between them, padding included.
+    Vec2 LinePreferredSize(bool horizontal, float spacing) const;
+    // Places the children in such a line: across the line a child is stretched to the padded
+    // size when that axis is forced, otherwise placed by childAlignment; along it the sizes
+    // grow evenly to fill the padded length when that axis is forced, and a line shorter
+    // than the rectangle is placed by childAlignment.
+    void LayOutLine(bool horizontal, float spacing, bool expandWidth, bool expandHeight);
     uint64_t Signature() const;
 
 private:

@@ -164,7 +164,7 @@ TEST_F(DragTest, EndDragItemNotTargetWantsMoreThan75Units) {
         int before = script->reports;
         dd->EndDragItemNotTarget();
         EXPECT_EQ(script->reports - before, c.hit ? 1 : 0) << c.at.x << "," << c.at.y;
-        if (!c.hit) EXPECT_EQ(sock->localPosition, Vec3(-200, -100, 0));
+        if (!c.hit) { EXPECT_EQ(sock->localPosition, Vec3(-200, -100, 0)); }
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(SwipeTest, SwipesTestDecidesAtTheEndOfARealDragAndPublishesTheSwipeFlags)
         for (bool* f : all) EXPECT_EQ(*f, f == c.flag) << c.by.x << "," << c.by.y;
         EXPECT_EQ(Swipes::swipe, c.flag != nullptr);
         EXPECT_EQ(LogCount("left") + LogCount("right") + LogCount("Up") + LogCount("Down"), c.log ? 1 : 0);
-        if (c.log) EXPECT_EQ(LogCount(c.log), 1);
+        if (c.log) { EXPECT_EQ(LogCount(c.log), 1); }
     }
     EXPECT_EQ(Plays("swoosh"), 1);  // the swipe sound plays once per life
 }

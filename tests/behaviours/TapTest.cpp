@@ -148,7 +148,7 @@ TEST_F(TapTest, TapLadderWobblesThreeTimesThenTheCharacterClimbsAndLaterTapsOnly
         Tap(ladder);
         EXPECT_EQ(Plays("tap"), r.taps);
         EXPECT_EQ(Plays("squeak"), r.squeaks);
-        if (r.taps == 3) EXPECT_NE(ladder->localEuler.z, 0.f);  // the third wobble runs
+        if (r.taps == 3) { EXPECT_NE(ladder->localEuler.z, 0.f); }  // the third wobble runs
         if (r.taps == 3) RunFor(1.2f);
     }
     EXPECT_FALSE(Player::_boolPlayer);

@@ -1,6 +1,8 @@
 // Progress and settings store, level advancing, rounding and canvas matching.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/storage/Prefs.h"
@@ -73,6 +75,8 @@ TEST_F(AdvanceTest, NextLevelRaisesTheFrontierOnlyAndClampsAtTheLastLevel) {
         {4, 9, 5, 9},        // a skip below the frontier
         {299, 299, 300, 300},
         {300, 300, 300, 300},  // skip from 300 reloads 300
+        {INT_MAX, INT_MAX, 300, 300},  // a stored level at the int limit does not wrap
+        {INT_MIN, INT_MIN, 0, 0},
     };
     for (const Case& c : cases) {
         fw::Prefs::Global().OpenInMemory();

@@ -118,3 +118,23 @@ TEST(Physics2D, DynamicBodiesFallAndWriteBack) {
 }
 
 }  // namespace
+
+TEST(Physics2DIgnore, CollidersInAnIgnoredSubtreeMeetNothingAndAreNotFound) {
+    fw::Engine engine;
+    engine.AddSystem<fw::Physics2D>();
+    fw::Node* copyRoot = engine.CreateNode("CaptureParent");
+    fw::Physics2D::IgnoreSubtree(copyRoot);
+    auto make = [&](const char* name, fw::Node* parent) {
+        fw::Node* n = engine.CreateNode(name, parent);
+        auto* c = n->AddComponent<fw::BoxCollider2D>();
+        c->size = {1, 1};
+        c->isTrigger = true;
+        return n;
+    };
+    make("Zone", nullptr);
+    fw::Node* inCopy = make("ZoneCopy", copyRoot);
+    engine.Tick(0.02f);
+    auto hits = fw::Physics2D::OverlapPointAll({0, 0});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NE(hits[0], inCopy);
+}

@@ -15,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "tests/render/PixelProbe.h"
 
 namespace {
 
@@ -23,20 +24,9 @@ using fw::Rect;
 using fw::Renderer;
 using fw::Vec2;
 
-struct Px {
-    int r, g, b;
-};
-
-Px At(const std::vector<uint8_t>& rgb, int w, int x, int y) {
-    size_t i = (size_t(y) * w + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-}
-
-bool Near(Px p, Color c, int tol = 3) {
-    auto ch = [](float f) { return int(f * 255.f + 0.5f); };
-    return std::abs(p.r - ch(c.r)) <= tol && std::abs(p.g - ch(c.g)) <= tol &&
-           std::abs(p.b - ch(c.b)) <= tol;
-}
+using pixeltest::At;
+using pixeltest::Near;
+using pixeltest::Px;
 
 // Pixels in the region whose channels differ strongly (a coloured, non-grey pixel).
 int Saturated(const std::vector<uint8_t>& rgb, int w, Rect r) {

@@ -1,13 +1,15 @@
-// Canvas placement and scaling, anchors, camera conversions, grid layout and scroll views.
+// Canvas placement and scaling, anchors, camera conversions, grid and line layouts, scroll views.
 #include <gtest/gtest.h>
 
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace fw;
@@ -143,6 +145,76 @@ TEST(GridLayout, PlacesTwelveCellsRowByRow) {
     scene.engine.Tick(1 / 60.f);
     ExpectNear(grid->Child(1)->localPosition, at(0, 0), 1e-3f, "C1 after C0 hidden");
     ExpectNear(grid->Child(4)->localPosition, at(0, 1), 1e-3f, "C4 after C0 hidden");
+}
+
+TEST(LineLayout, RowsAndStacksHonourExpandFlagsAndAlignment) {
+    // A 300 x 200 rectangle (x -150..150, y -100..100) padded 10 left and 20 top holds three
+    // children of 40 x 30, 60 x 50 and 20 x 10, 5 apart. Positions are the children's centres.
+    struct Case {
+        const char* what;
+        const char* layout;  // component fields
+        Vec2 size[3];
+        Vec2 centre[3];
+    } cases[] = {
+        {"row, heights stretched, upper left",
+         R"("type": "HorizontalLayoutGroup")",
+         {{40, 180}, {60, 180}, {20, 180}}, {{-120, -10}, {-65, -10}, {-20, -10}}},
+        {"row, own heights, middle centre",
+         R"("type": "HorizontalLayoutGroup", "childForceExpandHeight": false, "childAlignment": 4)",
+         {{40, 30}, {60, 50}, {20, 10}}, {{-40, -10}, {15, -10}, {60, -10}}},
+        {"row, widths filled, lower right",
+         R"("type": "HorizontalLayoutGroup", "childForceExpandWidth": true,
+            "childForceExpandHeight": false, "childAlignment": 8)",
+         {{93.333f, 30}, {113.333f, 50}, {73.333f, 10}},
+         {{-93.333f, -85}, {15, -75}, {113.333f, -95}}},
+        {"stack, widths stretched, upper left",
+         R"("type": "VerticalLayoutGroup")",
+         {{290, 30}, {290, 50}, {290, 10}}, {{5, 65}, {5, 20}, {5, -15}}},
+        {"stack, own widths, middle right",
+         R"("type": "VerticalLayoutGroup", "childForceExpandWidth": false, "childAlignment": 5)",
+         {{40, 30}, {60, 50}, {20, 10}}, {{130, 25}, {120, -20}, {140, -55}}},
+        {"stack, heights filled, lower left",
+         R"("type": "VerticalLayoutGroup", "childForceExpandWidth": false,
+            "childForceExpandHeight": true, "childAlignment": 6)",
+         {{40, 56.667f}, {60, 76.667f}, {20, 36.667f}},
+         {{-120, 51.667f}, {-110, -20}, {-130, -81.667f}}},
+    };
+    for (const Case& c : cases) {
+        UiScene scene;
+        Node* canvas = scene.Load(CanvasJson(std::string(R"({"name": "Line", "rect": {"size": [300, 200]},
+            "components": [{)") + c.layout + R"(, "spacing": 5, "paddingLeft": 10, "paddingTop": 20}],
+            "children": [{"name": "A", "rect": {"size": [40, 30]}},
+                         {"name": "B", "rect": {"size": [60, 50]}},
+                         {"name": "C", "rect": {"size": [20, 10]}}]})"));
+        ASSERT_TRUE(canvas) << c.what;
+        Node* line = canvas->Find("Line");
+        for (int i = 0; i < 3; ++i) {
+            Node* child = line->Child(i);
+            ExpectNear(child->localPosition, Vec3{c.centre[i].x, c.centre[i].y, 0}, 1e-2f, c.what);
+            Vec2 s = child->GetComponent<RectTransform>()->Size();
+            EXPECT_NEAR(s.x, c.size[i].x, 1e-2f) << c.what << " " << child->name;
+            EXPECT_NEAR(s.y, c.size[i].y, 1e-2f) << c.what << " " << child->name;
+        }
+    }
+}
+
+TEST(LineLayout, PreferredSizeSumsAlongTheLineAndTakesTheLargestAcross) {
+    // Children keep their own size across the line (a stretched child would count as stretched).
+    UiScene scene;
+    const std::string kids = R"("children": [{"name": "A", "rect": {"size": [40, 30]}},
+                                              {"name": "B", "rect": {"size": [60, 50]}}]})";
+    Node* canvas = scene.Load(CanvasJson(
+        R"({"name": "Row", "rect": {"size": [300, 200]}, "components": [{"type":
+            "HorizontalLayoutGroup", "childForceExpandHeight": false, "spacing": 5,
+            "paddingLeft": 10, "paddingTop": 20}], )" +
+        kids + R"(, {"name": "Stack", "rect": {"size": [300, 200]}, "components": [{"type":
+            "VerticalLayoutGroup", "childForceExpandWidth": false, "spacing": 5,
+            "paddingLeft": 10, "paddingTop": 20}], )" + kids));
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->Find("Row")->GetComponent<HorizontalLayoutGroup>()->PreferredSize(),
+              (Vec2{10 + 40 + 5 + 60, 20 + 50}));
+    EXPECT_EQ(canvas->Find("Stack")->GetComponent<VerticalLayoutGroup>()->PreferredSize(),
+              (Vec2{10 + 60, 20 + 30 + 5 + 50}));
 }
 
 TEST(ScrollRect, NormalizedPositionClampsAndMovesContent) {

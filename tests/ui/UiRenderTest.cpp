@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/render/PixelProbe.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace fw;
@@ -25,17 +26,10 @@ std::vector<std::string> Names(const std::vector<Node*>& nodes) {
     return out;
 }
 
-struct Px {
-    int r, g, b;
-};
-Px At(const std::vector<uint8_t>& rgb, int w, int x, int y) {
-    size_t i = (size_t(y) * w + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-}
-bool Near(Px p, Color c, int tol = 4) {
-    auto ch = [](float f) { return int(f * 255.f + 0.5f); };
-    return std::abs(p.r - ch(c.r)) <= tol && std::abs(p.g - ch(c.g)) <= tol && std::abs(p.b - ch(c.b)) <= tol;
-}
+using pixeltest::At;
+using pixeltest::Near;
+// Scene pictures are compared with one step more leeway than the plain renderer's.
+constexpr int kSceneTol = 4;
 
 class SceneRendering : public ::testing::Test {
 protected:
@@ -100,14 +94,16 @@ TEST_F(SceneRendering, DrawsTheImageColourAtItsRectangle) {
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(renderer->ReadScreenRGB24(px, w, h));
-    EXPECT_TRUE(Near(At(px, w, 460, 440), Palette::Coral));   // (360 + 100, 640 - 200)
-    EXPECT_TRUE(Near(At(px, w, 540, 440), Palette::Cream));   // beside it: the background
-    EXPECT_TRUE(Near(At(px, w, 160, 640), Palette::Cream));   // a group at opacity 0
+    EXPECT_TRUE(Near(At(px, w, 460, 440), Palette::Coral, kSceneTol));   // (360 + 100, 640 - 200)
+    // beside it: the background
+    EXPECT_TRUE(Near(At(px, w, 540, 440), Palette::Cream, kSceneTol));
+    EXPECT_TRUE(Near(At(px, w, 160, 640), Palette::Cream, kSceneTol));   // a group at opacity 0
     // Turned 30 degrees counter-clockwise about (160, 940): its long axis rises to the right.
-    EXPECT_TRUE(Near(At(px, w, 160 + 61, 940 - 35), Palette::Teal));
-    EXPECT_TRUE(Near(At(px, w, 160 + 61, 940 + 35), Palette::Cream));
-    EXPECT_TRUE(Near(At(px, w, 560 + 45, 1040 - 45), Palette::Gold));  // (360 + 200, 640 + 400)
-    EXPECT_TRUE(Near(At(px, w, 560 + 55, 1040), Palette::Cream));
+    EXPECT_TRUE(Near(At(px, w, 160 + 61, 940 - 35), Palette::Teal, kSceneTol));
+    EXPECT_TRUE(Near(At(px, w, 160 + 61, 940 + 35), Palette::Cream, kSceneTol));
+    // (360 + 200, 640 + 400)
+    EXPECT_TRUE(Near(At(px, w, 560 + 45, 1040 - 45), Palette::Gold, kSceneTol));
+    EXPECT_TRUE(Near(At(px, w, 560 + 55, 1040), Palette::Cream, kSceneTol));
     EXPECT_EQ(sr.Stats().drawn, 3);
 }
 
@@ -125,14 +121,15 @@ TEST_F(SceneRendering, CapturesACaptureCanvasOnly) {
     std::vector<uint8_t> rgb;
     ASSERT_TRUE(cap->RenderToRGB24(share, 360, 360, rgb));
     ASSERT_EQ(rgb.size(), size_t(360) * 360 * 3);
-    EXPECT_TRUE(Near(At(rgb, 360, 180, 180), Palette::Teal));  // 200 of 720 units: 100 px wide
-    EXPECT_TRUE(Near(At(rgb, 360, 120, 180), Palette::White));
+    // 200 of 720 units: 100 px wide
+    EXPECT_TRUE(Near(At(rgb, 360, 180, 180), Palette::Teal, kSceneTol));
+    EXPECT_TRUE(Near(At(rgb, 360, 120, 180), Palette::White, kSceneTol));
     // Never on screen, never under the pointer.
     sr.RenderFrame(scene.engine.Root());
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(renderer->ReadScreenRGB24(px, w, h));
-    EXPECT_TRUE(Near(At(px, w, 360, 640), Palette::Cream));
+    EXPECT_TRUE(Near(At(px, w, 360, 640), Palette::Cream, kSceneTol));
     EXPECT_TRUE(SceneRenderer::RaycastUI(scene.engine.Root(), {360, 640}).empty());
 }
 
