@@ -9,6 +9,7 @@
 #include "core/TaskUtil.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/LaunchOptions.h"
@@ -56,6 +57,8 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    // The capture copy is only drawn: its colliders must not meet the player's level.
+    fw::Physics2D::IgnoreSubtree(captureParent.get());
     MatchScalers(CurrentScreenAspect());
     currentLevelID = SectionSettings::CurrentLevel();
 }
@@ -247,15 +250,26 @@ void GameController::RebuildCaptureFromLevelView() {
     copy->localPosition = {0, 0, 0};
     fw::Node* first = copy->Child(0);
     if (!first) return;
-    for (auto& ch : first->Children()) {
+    // The scene puts the level parent, and the level templates their boards, between the
+    // level view and the characters, so every node below the first child is looked at.
+    std::vector<fw::Node*> candidates;
+    for (std::vector<fw::Node*> stack{first}; !stack.empty();) {
+        fw::Node* n = stack.back();
+        stack.pop_back();
+        for (auto it = n->Children().rbegin(); it != n->Children().rend(); ++it) {
+            candidates.push_back(it->get());
+            stack.push_back(it->get());
+        }
+    }
+    for (fw::Node* ch : candidates) {
         if (ch->name != "Play" && ch->name.find("Other") == std::string::npos) continue;
         fw::Node* obj = nullptr;
         std::string anim;
         bool found = false;
-        if (auto* other = ComponentNamed(ch.get(), "Other"))
+        if (auto* other = ComponentNamed(ch, "Other"))
             found = ReadCharacter(other, obj, anim) && obj->ActiveInHierarchy();
         if (!found)
-            if (auto* player = ComponentNamed(ch.get(), "Player"))
+            if (auto* player = ComponentNamed(ch, "Player"))
                 found = ReadCharacter(player, obj, anim) && obj->ActiveInHierarchy();
         if (found) UiUtil::SetSkeletonAnimation(obj, anim, true);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SkeletonGraphic.h"
 
 using namespace game;
 using gametest::GameScene;
@@ -309,4 +310,22 @@ TEST_F(GameScene, AGridCellPlaysItsLevelWithoutChangingTheStoredCurrentLevel) {
     EXPECT_EQ(gc()->currentLevelID, 4);
     EXPECT_EQ(SectionSettings::CurrentLevel(), 6);
     EXPECT_FALSE(grid()->container->ActiveSelf());
+}
+
+TEST_F(GameScene, CharacterWinCaptureCopyPlaysTheCharactersWinAnimationInALoop) {
+    fixtures[1] = "Levels/Fixture_Character";
+    Open();
+    PlayFromHome();
+    gc()->DoWin();
+    Wait(0.7f);
+    fw::Node* copy = gc()->currentLevelPrefabForCapture.get();
+    ASSERT_NE(copy, nullptr);
+    fw::Node* body = copy->FindDeep("Body");
+    ASSERT_NE(body, nullptr);
+    auto* skeleton = body->GetComponent<fw::SkeletonGraphic>();
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "happy");
+    // The player's own level keeps its pose.
+    auto* live = gc()->currentLevelPrefab->FindDeep("Body")->GetComponent<fw::SkeletonGraphic>();
+    EXPECT_EQ(live->CurrentAnimation(0), "idle");
 }
