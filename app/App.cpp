@@ -432,6 +432,9 @@ void App::HandleResize(int w, int h) {
     engine_->Root()->GetComponentsInChildren(canvases, false);
     for (Canvas* c : canvases)
         if (c->IsRootCanvas()) c->Place();
+    if (initialised_)
+        for (auto& [stage, hook] : Reg().hooks)
+            if (stage == Stage::Resized) hook(*this);
 }
 
 void App::StepFrame() {

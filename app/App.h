@@ -90,9 +90,10 @@ public:
     // Command-line options handled outside app/ (registered from static initialisers).
     static void RegisterOption(const ExtraOption& option);
     static const std::vector<ExtraOption>& ExtraOptions();
-    // Start-up hooks: BeforeScene runs once the engine and its systems exist, AfterScene
-    // once the scene has run its first frame (both in window and headless runs).
-    enum class Stage { BeforeScene, AfterScene };
+    // Hooks: BeforeScene runs once the engine and its systems exist, AfterScene once the
+    // scene has run its first frame (both in window and headless runs), Resized after the
+    // window changed size and the canvases were placed again.
+    enum class Stage { BeforeScene, AfterScene, Resized };
     static void AddStartupHook(Stage stage, std::function<void(App&)> hook);
     // A run mode replaces the script/screenshot run when its option was given (headless
     // only): mode(app, value) returns the exit code. "--autoplay" is one.

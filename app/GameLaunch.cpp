@@ -1,6 +1,7 @@
 // Command-line options and start-up steps that reach into the game: the local ad network's
 // options ("--ads-fill 0", "--ads-reward-seconds 2"...), the platform stand-ins, and
-// "--level N", which opens level N as a press on its grid cell would.
+// "--level N", which opens level N as a press on its grid cell would, and the canvas match
+// rule applied again when the window changes shape.
 #include <cstdlib>
 
 #include "app/App.h"
@@ -41,6 +42,11 @@ void OpenLevelFromCommandLine(App& app) {
         }
 }
 
+// A window that changed shape gets the canvas match rule again (fit width or height).
+void MatchScalersToWindow(App&) {
+    if (auto* gc = game::GameController::instance.get()) gc->MatchScalers(gc->CurrentScreenAspect());
+}
+
 struct Registrar {
     Registrar() {
         App::RegisterOption({"--ads-*", true,
@@ -50,6 +56,7 @@ struct Registrar {
         App::RegisterOption({"--level", true, "open level N at once, as its grid cell would"});
         App::AddStartupHook(App::Stage::BeforeScene, InstallServices);
         App::AddStartupHook(App::Stage::AfterScene, OpenLevelFromCommandLine);
+        App::AddStartupHook(App::Stage::Resized, MatchScalersToWindow);
     }
 } g_registrar;
 

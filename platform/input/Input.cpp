@@ -467,6 +467,18 @@ void Input::BuildFrame() {
             else s.phase = s.delta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         pointers_.push_back(s);
+        // Code that reads touches (dials, pinches, probes) plays with a mouse too: while no
+        // finger is down the plain left button is also reported as touch 0. The event
+        // system works on pointers, so this adds no second pointer.
+        if (touches_.empty()) {
+            Touch t;
+            t.fingerId = 0;
+            t.position = s.position;
+            t.deltaPosition = s.delta;
+            t.phase = s.phase;
+            t.tapCount = 1;
+            touches_.push_back(t);
+        }
     }
 }
 

@@ -93,7 +93,9 @@ public:
     static float mouseScrollDelta();
 
     // --- touches ------------------------------------------------------------------------
-    // Number of touches this frame (fingers down, plus those that ended this frame).
+    // Number of touches this frame (fingers down, plus those that ended this frame). While
+    // no finger is down, the plain left mouse button is also reported as touch 0 (the event
+    // system still sees one pointer, the mouse), so touch-reading code plays with a mouse.
     static int touchCount();
     // Touch i of this frame, ordered by fingerId; a default Touch when out of range.
     static Touch GetTouch(int i);

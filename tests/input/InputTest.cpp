@@ -323,11 +323,15 @@ TEST_F(InputTest, CtrlOrRightButtonPressAddsAMirroredFinger) {
         Frame();
         EXPECT_EQ(Input::touchCount(), 0);
     }
-    // A plain press is the mouse alone, and the wheel then scrolls.
+    // A plain press is the mouse alone (one pointer, which touch-reading code sees as
+    // touch 0), and the wheel then scrolls.
     input->InjectMouse(0, true, {300, 400});
     input->InjectWheel(2);
     Frame();
-    EXPECT_EQ(Input::touchCount(), 0);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(input->Pointers().size(), 1u);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mouseScrollDelta(), 2);
 }
