@@ -6,4 +6,9 @@ namespace game {
 
 FW_REGISTER(Lv6_ManaHint);
 
+void Lv6_ManaHint::Start() {
+    _boolHintOff = false;
+    _boolHint = false;
+}
+
 }  // namespace game

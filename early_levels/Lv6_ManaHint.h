@@ -1,15 +1,22 @@
-// Lv6_ManaHint: flags only; behaviour arrives with its level.
-// Level 6's two-step hint: _boolHintOff hides it, _boolHint shows step 2.
+// Lv6_ManaHint: level 6's two-step hint. Once the hint is paid for it points at the cabinet
+// (Hints1); when Lv6_Move has slid the cabinet away it raises _boolHint and the hint points
+// at the plug (Hints2); Rotton_Cord raises _boolHintOff at the win, which hides both.
 #pragma once
-#include "platform/scene/Component.h"
+#include "early_levels/TwoStepHint.h"
 
 namespace game {
 
-class Lv6_ManaHint : public fw::Component {
+class Lv6_ManaHint : public TwoStepHint {
     FW_CLASS(Lv6_ManaHint)
 public:
-    static inline bool _boolHintOff = false;
-    static inline bool _boolHint = false;
+    static inline bool _boolHintOff = false;   // hide the hint (raised at the win)
+    static inline bool _boolHint = false;      // show step 2
+
+    void Start() override;
+
+protected:
+    bool Step2() const override { return _boolHint; }
+    bool& HintOff() const override { return _boolHintOff; }
 };
 
 }  // namespace game

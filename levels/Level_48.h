@@ -1,0 +1,15 @@
+// Level_48: a level whose puzzle lives in the generic components of its template (here a
+// slash detector over the mud on the puppy). The script only hears their step reports and
+// runs the win check on each.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class Level_48 : public Level {
+    FW_CLASS(Level_48)
+public:
+    void OnUpdate() override;
+};
+
+}  // namespace game
