@@ -110,7 +110,7 @@ fw::Node* GameController::InstantiateLevel(int id) {
     if (levelTemplateProvider)
         if (fw::Node* proto = levelTemplateProvider(id))
             return fw::Resources::Instantiate(proto, levelParent.get());
-    if (fw::Resources::Exists(path)) {
+    if (templateExists ? templateExists(path) : fw::Resources::Exists(path)) {
         if (fw::Node* n = fw::Resources::Instantiate(path, levelParent.get())) return n;
         fw::Log::Warning("Level template " + path + " could not be built: loading the stand-in level");
     } else {

@@ -43,6 +43,9 @@ public:
     // Where level n's template comes from when set (tests, benchmarks and tools play other
     // templates as level n): a template prototype, or null for the usual "Levels/Level_" + n.
     static inline std::function<fw::Node*(int id)> levelTemplateProvider;
+    // Whether a resource path holds a template; null means the asset folder decides (tests
+    // use it to play a level whose template is missing).
+    static inline std::function<bool(const std::string& path)> templateExists;
 
     void Reflect(fw::Reflector& r) override;
     void Awake() override;

@@ -30,7 +30,7 @@ TEST_F(GameScene, StartsOnHomeAndPlayOpensTheStoredCurrentLevel) {
     EXPECT_EQ(hud()->levelName->text, "LEVEL 9");
     EXPECT_EQ(hud()->levelNameForCapture->text, "LEVEL 9");
     EXPECT_TRUE(fw::Analytics::HasEvent("LevelLoaded_09"));
-    // Level 9 has no template yet: the stand-in is loaded and says so.
+    // Level 9 has no template in these tests: the stand-in is loaded and says so.
     EXPECT_TRUE(gc()->currentLevelIsStandIn);
     EXPECT_EQ(LogCount("Levels/Level_9 is missing"), 1);
 }

@@ -73,6 +73,10 @@ protected:
         fw::Analytics::ClearRecords();
         fw::AudioLog::Clear();
         fw::Resources::SetClipResolver([](const std::string& n) { return fw::ClipLibrary::Get(n); });
+        // Levels without a fixture play the stand-in, whatever real levels exist.
+        game::GameController::templateExists = [](const std::string& path) {
+            return path.rfind(game::GameController::LevelPath, 0) != 0;
+        };
         game::GameController::levelTemplateProvider = [this](int id) -> fw::Node* {
             auto it = fixtures.find(id);
             return it == fixtures.end() ? nullptr : fw::Resources::Load(it->second);
@@ -83,6 +87,7 @@ protected:
         engine.reset();
         sdk.reset();
         game::GameController::levelTemplateProvider = nullptr;
+        game::GameController::templateExists = nullptr;
         fw::Prefs::Global().OpenInMemory();
     }
 

@@ -159,7 +159,7 @@ TEST_F(GameScene, MusicAndSoundSwitchesArePersistedAndReadBack) {
     EXPECT_EQ(fw::Prefs::Global().GetInt("MusicKey", -1), 0);
     EXPECT_EQ(fw::Prefs::Global().GetInt("SoundKey", -1), 0);
     EXPECT_EQ(ui()->home->musicImage->sprite.emoji, "🔇");
-    EXPECT_EQ(ui()->home->soundImage->sprite.emoji, "🔈");
+    EXPECT_EQ(ui()->home->soundImage->sprite.emoji, "🔕");
     Wait(1.1f);  // the home music fades out and stops
     EXPECT_FALSE(sound()->backgroundMusicMainMenu->IsPlaying());
 
