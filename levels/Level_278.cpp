@@ -1,5 +1,6 @@
 #include "levels/Level_278.h"
 
+#include "levels/ComponentTopIdioms.h"
 #include "levels/LevelScript.h"
 #include "platform/scene/Registry.h"
 
@@ -26,14 +27,8 @@ void Level_278::OnUpdate() {
     if (script::Live(this)) DOWin();
 }
 
-void Level_278::Drag() {
-    script::SetSortingLayer(objDrag, "UI");
-    script::FollowZ(objDrag);
-}
+void Level_278::Drag() { script::LiftFollow(objDrag); }
 
-void Level_278::EndDrag() {
-    script::SetSortingLayer(objDrag, "Default");
-    script::Miss(objDrag, posDefault);
-}
+void Level_278::EndDrag() { script::LiftMiss(objDrag, posDefault); }
 
 }  // namespace game

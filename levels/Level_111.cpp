@@ -1,0 +1,36 @@
+#include "levels/Level_111.h"
+
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_111);
+
+void Level_111::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Recycle", Recycle);
+    r.field("btn", btn);
+    r.field("basket", basket);
+    r.handler("Tap_Recycle", &Level_111::Tap_Recycle);
+}
+
+void Level_111::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Recycle", &Recycle},
+                       {"btn", &btn}});
+}
+
+void Level_111::Tap_Recycle() {
+    script::PlayClip(basket);
+    ++k;
+    if (k < 3) {
+        script::Shake(Recycle, script::Escalate(k, {2, 3}));
+    } else if (k == 3) {
+        script::Shake(Recycle, 5);
+        script::SetButton(btn, false);
+        HideHint();
+        idiom::WinCheck();
+    }
+}
+
+}  // namespace game

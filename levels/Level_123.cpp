@@ -1,0 +1,31 @@
+#include "levels/Level_123.h"
+
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_123);
+
+void Level_123::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("btnDoorGame", btnDoorGame);
+    r.field("doorGameOpen", doorGameOpen);
+    r.handler("TapDoorGame", &Level_123::TapDoorGame);
+}
+
+void Level_123::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"btnDoorGame", &btnDoorGame},
+                       {"doorGameOpen", &doorGameOpen}});
+}
+
+void Level_123::TapDoorGame() {
+    script::PlayTap();
+    if (IsHintShown()) HideHint();
+    script::SetButton(btnDoorGame, false);
+    script::Hide(btnDoorGame);
+    script::Show(doorGameOpen);
+    idiom::WinCheck();
+}
+
+}  // namespace game

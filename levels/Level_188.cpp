@@ -1,0 +1,50 @@
+#include "levels/Level_188.h"
+
+#include "behaviours/Swipes.h"
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_188);
+
+void Level_188::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Sum", Sum);
+    r.field("Sum1", Sum1);
+    r.field("Item", Item);
+    r.handler("DragItem", &Level_188::DragItem);
+    r.handler("EndDragItem", &Level_188::EndDragItem);
+}
+
+void Level_188::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Sum", &Sum},
+                       {"Sum1", &Sum1},
+                       {"Item", &Item}});
+}
+
+void Level_188::Start() {
+    v = idiom::DefaultPosition(Item);
+    boolItem = false;
+}
+
+void Level_188::Update() {
+    // The flag is cleared whenever it is seen, also once the level is solved.
+    if (!script::Live(this) || !script::Consume(Swipes::swipeR) || boolItem) return;
+    boolItem = true;
+    script::Replace(Sum, Sum1);
+    HideHint();
+    idiom::WinCheck();
+}
+
+void Level_188::DragItem() {
+    if (boolItem) return;
+    script::Follow(Item);
+}
+
+void Level_188::EndDragItem() {
+    if (boolItem) return;
+    script::Miss(Item, v);
+}
+
+}  // namespace game

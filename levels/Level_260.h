@@ -1,0 +1,1 @@
+// Level 260 (claimed)
