@@ -6,4 +6,9 @@ namespace game {
 
 FW_REGISTER(Lv17_Hint);
 
+void Lv17_Hint::Start() {
+    _boolHintOff = false;
+    _boolHint = false;
+}
+
 }  // namespace game

@@ -1,16 +1,25 @@
-// Lv17_Hint: flags only; behaviour arrives with its level.
-// Level 17's two-step hint: _boolHintOff hides it (raised by TapButton), _boolHint shows step 2.
+// Lv17_Hint: level 17's two-step hint. Once the hint is paid for it shows how to look around
+// (Hints1); while the player looks at the side with the cold tap (_boolHint, raised and
+// cleared by the Lv17_Swipe pages) it points at that tap (Hints2); TapButton raises
+// _boolHintOff at the win, which hides both.
 #pragma once
-#include "platform/scene/Component.h"
+#include "early_levels/TwoStepHint.h"
 
 namespace game {
 
-class Lv17_Hint : public fw::Component {
+class Lv17_Hint : public TwoStepHint {
     FW_CLASS(Lv17_Hint)
 public:
-    static inline bool _boolHintOff = false;
-    static inline bool _boolHint = false;
-    static inline bool _boolHint1 = false;
+    static inline bool _boolHintOff = false;   // hide the hint (raised at the win)
+    static inline bool _boolHint = false;      // show step 2
+    static inline bool _boolHint1 = false;     // not used
+
+    void Start() override;
+
+protected:
+    bool Step2() const override { return _boolHint; }
+    bool& HintOff() const override { return _boolHintOff; }
+    bool HidesSecond() const override { return true; }
 };
 
 }  // namespace game

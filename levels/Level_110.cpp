@@ -1,0 +1,41 @@
+#include "levels/Level_110.h"
+
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_110);
+
+namespace {
+// The basket's shake: ±1.5 degrees, two loops.
+constexpr float kBasketShake = 1.5f;
+constexpr int kBasketShakeLoops = 2;
+}  // namespace
+
+void Level_110::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("btn", btn);
+    r.field("rect", rect);
+    r.handler("TapBasket", &Level_110::TapBasket);
+}
+
+void Level_110::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"btn", &btn}, {"rect", &rect}});
+}
+
+void Level_110::OnUpdate() {
+    if (script::Live(this)) idiom::WinCheck();
+}
+
+void Level_110::TapBasket() {
+    script::PlayTap();
+    script::SetButton(btn, false);
+    HideHint();
+    fw::Ref<fw::Node> button = btn;
+    script::Shake(rect, kBasketShake, kBasketShakeLoops)->OnComplete([button] {
+        script::SetButton(button.get(), true);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// Level_125: a level whose puzzle lives in the generic components of its template (here a
+// slash detector over the wrong answer on the board). The script only hears their step
+// reports and runs the win check on each.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class Level_125 : public Level {
+    FW_CLASS(Level_125)
+public:
+    void OnUpdate() override;
+};
+
+}  // namespace game

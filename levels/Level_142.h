@@ -1,0 +1,19 @@
+// Level_142: the puzzle lives in a component of the template (the melting ice cream put in the
+// freezer). On its step report the script runs the base, hides `before` and
+// runs the win check.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class Level_142 : public Level {
+    FW_CLASS(Level_142)
+public:
+    fw::Ref<fw::Node> before;  // hidden when the step is done
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "levels/Level_163.h"
+
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_163);
+
+void Level_163::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Scissior", Scissior);
+    r.field("Pos", Pos);
+    r.field("Paint1", Paint1);
+    r.field("Paint2", Paint2);
+    r.handler("DragWater", &Level_163::DragWater);
+    r.handler("EndDragWater", &Level_163::EndDragWater);
+}
+
+void Level_163::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Scissior", &Scissior},
+                       {"Pos", &Pos},
+                       {"Paint1", &Paint1},
+                       {"Paint2", &Paint2}});
+}
+
+void Level_163::Start() { v1 = idiom::DefaultPosition(Scissior); }
+
+void Level_163::DragWater() {
+    if (_boolDrag) return;
+    script::Follow(Scissior);
+}
+
+void Level_163::EndDragWater() {
+    if (_boolDrag) return;
+    if (!script::Dropped(Scissior, Pos, script::kDropRadius, script::Drop::Inside)) {
+        script::Miss(Scissior, v1);
+        return;
+    }
+    _boolDrag = true;
+    script::Replace(Paint1, Paint2);
+    idiom::SnapBack(Scissior, v1);
+    HideHint();
+    idiom::WinCheck();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "levels/Level_238.h"
+
+#include "levels/ComponentTopIdioms.h"
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+FW_REGISTER(Level_238);
+
+void Level_238::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("hint1", hint1);
+    r.field("hint2", hint2);
+    r.field("audioClip", audioClip);
+    r.field("fire", fire);
+    r.field("smoke", smoke);
+    r.handler("Tap", &Level_238::Tap);
+}
+
+void Level_238::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report,
+                {{"hint1", &hint1}, {"hint2", &hint2}, {"fire", &fire}, {"smoke", &smoke}});
+}
+
+void Level_238::OnUpdate() {
+    Level::OnUpdate();
+    if (script::Live(this)) idiom::WinCheck();
+}
+
+void Level_238::Tap() {
+    script::Hide(hint1);
+    script::PlayClip(audioClip);
+    fw::TweenHandle lit = script::FadeImage(fire, 1.f, kFireSeconds);
+    if (!lit) return;
+    fw::Ref<Level_238> self = this;
+    lit->OnComplete([self] {
+        if (!self || !self->smoke) return;
+        script::Show(self->smoke->node());
+        fw::TweenHandle rising = script::FadeImage(self->smoke, 1.f, kSmokeSeconds);
+        rising->OnComplete([self] {
+            if (!self) return;
+            script::After(self.get(), kHint2Delay, [self] {
+                if (self) script::Show(self->hint2);
+            });
+        });
+    });
+}
+
+}  // namespace game

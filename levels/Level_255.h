@@ -1,0 +1,15 @@
+// Level_255: a level whose puzzle lives in the generic components of its template (here a
+// slash detector over the grumpy cat: a stroke across it). The script only hears their step
+// reports and runs the level's win on each.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class Level_255 : public Level {
+    FW_CLASS(Level_255)
+public:
+    void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "levels/Level_290.h"
+
+#include "behaviours/Swipes.h"
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_290);
+
+void Level_290::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Item", Item);
+    r.field("Item1", Item1);
+}
+
+void Level_290::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Item", &Item},
+                       {"Item1", &Item1}});
+}
+
+void Level_290::Start() { boolItem = false; }
+
+void Level_290::FixedUpdate() {
+    if (boolItem || !script::Live(this) || !script::Consume(Swipes::swipeL)) return;
+    script::Replace(Item, Item1);
+    boolItem = true;
+    HideHint();
+    idiom::WinCheck();
+}
+
+}  // namespace game
