@@ -44,7 +44,7 @@ void Level_297::Start() {
 }
 
 void Level_297::FixedUpdate() {
-    if (boolItem || !script::Live(this)) return;
+    if (boolItem || boolItem1 || !script::Live(this)) return;
     fw::Node* link = script::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
@@ -57,7 +57,7 @@ void Level_297::FixedUpdate() {
 }
 
 void Level_297::Hold(bool held) {
-    
+    if (colliders) colliders->SetEnabled(!held);
     boolItem1 = held;
 }
 
