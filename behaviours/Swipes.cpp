@@ -165,6 +165,7 @@ void Swipe::Slash() {
             for (auto& each : objColliders)
                 if (each) idiom::Hide(each->node());
             idiom::StepReport(this);
+            return;  // one wipe reports once, however many colliders lie under the finger
         }
     }
 }

@@ -180,6 +180,17 @@ TEST_F(SwipeTest, SwipeSlashesOnlyPastTheDeadZoneWhileOverAListedObject) {
     EXPECT_EQ(swipe->swipeDelta, (fw::Vec2{0, 0}));
 }
 
+TEST_F(SwipeTest, SwipeOverTwoOverlappingListedObjectsReportsOnce) {
+    Build(R"({"name": "Scene", "rect": [720, 1280],
+              "components": [{"type": "SwipeTestLevel"},
+                             {"type": "Swipe", "objColliders": ["Scene/Pane1", "Scene/Pane2"], "distance": 50}],
+              "children": [
+                {"name": "Pane1", "rect": {"size": [300, 200], "pos": [0, 0]}, "collider": true},
+                {"name": "Pane2", "rect": {"size": [300, 200], "pos": [50, 0]}, "collider": true}]})");
+    Slide({300, 640}, {150, 0});
+    EXPECT_EQ(Get<CountingLevel>("Scene")->steps, 1);
+}
+
 TEST_F(SwipeTest, SwipeAWrongObjectUnderTheFingerIsNotSlashed) {
     Build(R"({"name": "Scene", "rect": [720, 1280],
               "components": [{"type": "SwipeTestLevel"},
