@@ -2,7 +2,7 @@
 // above the rest of the scene. While dragged the node's canvas is on the sorting layer "UI"
 // and follows the finger (with its local z reset, or set to a fixed depth); on release it is
 // back on "Default", the fail sound plays and it snaps back (to a stored default, or to its
-// default found by name).
+// default found by name). Also the image fades these levels play when a step is solved.
 #pragma once
 #include "levels/LevelScript.h"
 #include "platform/core/Math.h"

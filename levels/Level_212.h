@@ -8,7 +8,7 @@ namespace game {
 class Level_212 : public Level {
     FW_CLASS(Level_212)
 public:
-    fw::Ref<fw::Node> Item, Pos, Item1, Item2;   // the key, the padlock, the lid shut, the chest open
+    fw::Ref<fw::Node> Item, Pos, Item1, Item2;   // key, padlock, lid shut, chest open
     fw::Ref<fw::Node> Obj1, Obj2;                // decoys
     fw::Ref<fw::Node> ParentItem, ParentItem1;   // drag parent, home parent
     fw::Vec2 v, v1, v2;                          // defaults of Item, Obj1, Obj2

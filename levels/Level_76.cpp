@@ -88,7 +88,9 @@ void Level_76::TapClock() {
     script::PlayClip(audioClip);
     script::SetButton(clock, false);
     fw::Ref<fw::Node> btn = clock;
-    script::Shake(rectClock, kClockShake)->OnComplete([btn] { script::SetButton(btn.get(), true); });
+    script::Shake(rectClock, kClockShake)->OnComplete([btn] {
+        script::SetButton(btn.get(), true);
+    });
 }
 
 }  // namespace game

@@ -1,0 +1,32 @@
+// Lv30_Drag: level 30's watcher of the cut rope. On the physics step after Lv30_Cut raised
+// _boolItem: the whole rope (Cord1) gives way to the cut one (Cord2), Effect hides, and the
+// character's walking reaction, the hint-off and the tick flags rise; a second later Water
+// shows (with the own sound). It then waits for another cut.
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace fw {
+class AudioSource;
+}
+
+namespace game {
+
+class Lv30_Drag : public fw::Component {
+    FW_CLASS(Lv30_Drag)
+public:
+    static inline bool _boolItem = false;   // the rope was cut (raised by Lv30_Cut)
+    static constexpr float kWaterSeconds = 1;
+
+    fw::Ref<fw::Node> Cord1, Cord2, Water, Effect;
+    fw::Ref<fw::AudioSource> audioSource;   // kept: own (may be none)
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    fw::Routine DelayWater();
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "early_levels/Lv32_Cut.h"
+
+#include "behaviours/Characters.h"
+#include "behaviours/DragIdioms.h"
+#include "early_levels/Lv30_Swipe.h"
+#include "levels/LevelScript.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Lv32_Cut);
+
+void Lv32_Cut::Reflect(fw::Reflector& r) {
+    r.field("Love", Love);
+    r.field("Effect", Effect);
+    r.field("Cord1", Cord1);
+    r.field("Cord2", Cord2);
+}
+
+void Lv32_Cut::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Love", &Love}, {"Effect", &Effect}, {"Cord1", &Cord1}, {"Cord2", &Cord2}});
+}
+
+void Lv32_Cut::Update() {
+    if (!script::Live(this)) return;
+    fw::Node* link = script::LinkUnderPointer(nullptr);
+    if (!link || !Lv30_Swipe::swipe) return;
+    idiom::Hide(Love.get());
+    idiom::Hide(Effect.get());
+    idiom::SignalSolved();
+    Other::_boolOther = true;
+    idiom::Swap(Cord1.get(), Cord2.get());
+    link->Destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// Level_128: the railway has a gap and the train waits. The loose piece of track slides
+// sideways along the sleepers; slid into the gap it closes the line and the level is won,
+// otherwise it slides back.
+#pragma once
+#include "core/Level.h"
+#include "levels/LevelScript.h"
+
+namespace game {
+
+class Level_128 : public Level {
+    FW_CLASS(Level_128)
+public:
+    fw::Ref<fw::Node> objDrag, target;
+    float offsetWin = 0.5f;          // reach of the target, world units (template)
+    fw::Vec2 posDefault;
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Start() override;
+
+    void Drag();
+    void EndDrag();
+
+private:
+    script::Slide slide_ = script::Slide::X();
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// Level_205: a level whose puzzle lives in the generic components of its template (here a
+// slash detector over the stains on the plate). The script only hears their step reports
+// and runs the win check on each.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class Level_205 : public Level {
+    FW_CLASS(Level_205)
+public:
+    void OnUpdate() override;
+};
+
+}  // namespace game

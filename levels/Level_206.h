@@ -1,0 +1,15 @@
+// Level_206: a level whose puzzle lives in the generic components of its template (here a
+// drag-to-target component for the frog and its lily pad). The script only hears their
+// step reports and runs the win check on each.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class Level_206 : public Level {
+    FW_CLASS(Level_206)
+public:
+    void OnUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "levels/Level_282.h"
+
+#include "levels/LevelScript.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_282);
+
+void Level_282::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Item", Item);
+    r.field("audioClip", audioClip);
+    r.handler("TapItem", &Level_282::TapItem);
+}
+
+void Level_282::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Item", &Item}});
+}
+
+void Level_282::TapItem() {
+    if (done) return;
+    script::PlayClip(audioClip);
+    ++k;
+    if (k < 3) {
+        script::Shake(Item, script::Escalate(k, {1, 1.5f}));
+        return;
+    }
+    script::Shake(Item, 2);
+    done = true;
+    HideHint();
+    idiom::WinCheck();
+}
+
+}  // namespace game
