@@ -209,6 +209,11 @@ private:
         comp->Reflect(fc);
         for (auto it = c.begin(); it != c.end(); ++it) {
             if (it.key() == "type" || it.key() == "//" || it.key() == "//reuse") continue;
+            if (it.key() == "enabled") {  // every component: starts disabled when false
+                if (!it.value().is_boolean()) Fail(path, type + ".enabled: expected true or false");
+                else comp->SetEnabled(it.value().get<bool>());
+                continue;
+            }
             FieldInfo* f = fc.Find(it.key());
             if (!f) {
                 Fail(path, type + " has no field \"" + it.key() + "\"");
@@ -449,6 +454,7 @@ std::shared_ptr<Node> CopyTree(Node* src, Engine* engine, ObjectMap& map,
             continue;
         }
         Component* raw = copy.get();
+        if (!c->enabled()) raw->SetEnabled(false);
         n->Attach(std::move(copy));
         map[c.get()] = raw;
         comps.push_back({c.get(), raw});

@@ -5,7 +5,8 @@
 // point inside the copied tree are remapped to the copies; references outside stay.
 //
 // Template node keys: "name", "tag", "active", "pos" [x,y(,z)], "rot" z or [x,y,z],
-// "scale" s or [x,y(,z)], "components" [{"type": Class, field: value...}], "children" [...],
+// "scale" s or [x,y(,z)], "components" [{"type": Class, "enabled": false?, field: value...}],
+// "children" [...],
 // "use" (another template whose tree becomes this node, with these keys on top), and the
 // shorthand keys registered by engine facilities ("rect", "image", "label", "button"...).
 // Node references are paths relative to the template root ("Board/Sock", "." for the root).

@@ -104,7 +104,8 @@ int Canvas::SortingLayerRank() const {
 }
 
 std::vector<std::string>& Canvas::SortingLayers() {
-    static std::vector<std::string> layers{"Default"};
+    // Later layers draw on top: "UI" lifts a dragged picture above the level's art.
+    static std::vector<std::string> layers{"Default", "UI"};
     return layers;
 }
 

@@ -163,3 +163,17 @@ TEST(Scene, DestructionIsDeferredAndHandlesGoNull) {
     EXPECT_FALSE(handle);
     EXPECT_EQ(g_events.back(), "Destroy gone");
 }
+
+TEST(Scene, ComponentsMayStartDisabledAndCopiesKeepThat) {
+    Engine engine;
+    std::vector<std::string> errors;
+    auto proto = Resources::Build(R"({"name": "R", "components": [{"type": "Probe", "enabled": false}]})",
+                                  "t.json", &errors);
+    ASSERT_TRUE(proto) << (errors.empty() ? "" : errors[0]);
+    Node* a = Resources::Instantiate(proto.get(), nullptr);
+    EXPECT_FALSE(a->GetComponent<Probe>()->enabled());
+    Node* b = Resources::Instantiate(a, nullptr);
+    EXPECT_FALSE(b->GetComponent<Probe>()->enabled());
+    errors.clear();
+    EXPECT_FALSE(Resources::Build(R"({"name": "R", "components": [{"type": "Probe", "enabled": 0}]})", "t.json", &errors));
+}
