@@ -531,6 +531,17 @@ struct PhysicsWorld::Impl : b2ContactListener {
     // Only solid shapes live in Box2D; a body without any needs no waking (kinematic ones
     // left awake would cost Box2D an island each step).
     void WakeAfterChange(Body& b) {
+        // Box2D recomputes a body's mass from its solid fixtures whenever its type or
+        // fixtures change; a dynamic body with none (only triggers) would get no mass and
+        // never move. Such a body weighs 1 kg and does not rotate.
+        if (b.type == BodyType::Dynamic && b.body->GetMass() <= 0) {
+            b2MassData md;
+            md.mass = 1;
+            md.center = b2Vec2_zero;
+            md.I = 0;
+            b.body->SetMassData(&md);
+        }
+        if (b.type == BodyType::Dynamic) b.body->SetAwake(true);
         if (!b.body->GetFixtureList()) return;
         if (b.type == BodyType::Static)
             WakeAround(b);

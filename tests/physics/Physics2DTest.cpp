@@ -138,3 +138,21 @@ TEST(Physics2DIgnore, CollidersInAnIgnoredSubtreeMeetNothingAndAreNotFound) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NE(hits[0], inCopy);
 }
+
+TEST(Physics2DFall, AUiNodeMadeDynamicAtRunTimeFalls) {
+    fw::Engine engine;
+    engine.AddSystem<fw::Physics2D>();
+    std::vector<std::string> errors;
+    auto proto = fw::Resources::Build(R"({"name": "Canvas", "rect": [720, 1280], "scale": 0.01,
+        "children": [{"name": "Apple", "rect": {"size": [100, 100], "pos": [0, 300]}, "collider": true}]})",
+                                      "t.json", &errors);
+    ASSERT_TRUE(proto) << (errors.empty() ? "" : errors[0]);
+    fw::Node* canvas = fw::Resources::Instantiate(proto.get(), nullptr);
+    fw::Node* apple = canvas->Find("Apple");
+    for (int i = 0; i < 5; ++i) engine.Tick(1 / 60.f);
+    const float y0 = apple->Position().y;
+    auto* body = apple->AddComponent<fw::Rigidbody2D>();
+    body->SetBodyType(fw::BodyType::Dynamic);
+    for (int i = 0; i < 30; ++i) engine.Tick(1 / 60.f);
+    EXPECT_LT(apple->Position().y, y0 - 0.5f);
+}
