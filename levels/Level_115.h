@@ -1,29 +1,12 @@
 // Level_115: two paintings hang in each other's place. Dropping either one onto the other
 // makes them trade places and solves the level; a drop elsewhere sends both home.
 #pragma once
-#include "core/Level.h"
+#include "levels/PaintingSwapLevel.h"
 
 namespace game {
 
-class Level_115 : public Level {
+class Level_115 : public PaintingSwapLevel {
     FW_CLASS(Level_115)
-public:
-    fw::Ref<fw::Node> Paint1, Paint2;
-    fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
-    fw::Vec2 v1, v2;
-    bool _boolDrag1 = false, _boolDrag2 = false;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-
-    void DragPaint1();
-    void EndDragPaint1();
-    void DragPaint2();
-    void EndDragPaint2();
-
-private:
-    void Drop(fw::Node* dragged);
 };
 
 }  // namespace game

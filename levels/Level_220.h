@@ -1,20 +1,12 @@
 // Level_220: the first tap on the object swaps Item for Item1 and solves the level; later
 // taps do nothing.
 #pragma once
-#include "core/Level.h"
+#include "levels/TapReplaceLevel.h"
 
 namespace game {
 
-class Level_220 : public Level {
+class Level_220 : public TapReplaceLevel {
     FW_CLASS(Level_220)
-public:
-    fw::Ref<fw::Node> Item, Item1;   // before and after the tap
-    bool done = false;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-
-    void TapItem();
 };
 
 }  // namespace game

@@ -8,26 +8,18 @@ namespace game {
 FW_REGISTER(Level_60);
 
 void Level_60::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
-    r.field("ObjTap", ObjTap);
+    TapShakeCountLevel::Reflect(r);
     r.field("btn", btn);
-    r.handler("Tap", &Level_60::Tap);
 }
 
 void Level_60::Validate(fw::ValidationReport& report) const {
-    idiom::Need(report, {{"ObjTap", &ObjTap},
-                       {"btn", &btn}});
+    TapShakeCountLevel::Validate(report);
+    idiom::Need(report, {{"btn", &btn}});
 }
 
-void Level_60::Tap() {
-    ++k;
-    HideHint();
-    script::PlayTap();
-    script::Shake(ObjTap, static_cast<float>(k));
-    if (k == kTaps) {
-        script::SetButton(btn, false);
-        idiom::WinCheck();
-    }
+void Level_60::Solve() {
+    script::SetButton(btn, false);
+    idiom::WinCheck();
 }
 
 }  // namespace game

@@ -1,24 +1,20 @@
 // Level_60: shake the object by tapping it, a little harder each time (±k degrees on the
 // k-th tap); the third tap solves the level and its button stops responding.
 #pragma once
-#include "core/Level.h"
+#include "levels/TapShakeCountLevel.h"
 
 namespace game {
 
-class Level_60 : public Level {
+class Level_60 : public TapShakeCountLevel {
     FW_CLASS(Level_60)
 public:
-    fw::Ref<fw::Node> ObjTap;   // the tapped and shaken object
-    fw::Ref<fw::Node> btn;      // its button
-    int k = 0;
-
-    // Taps that solve the level.
-    static constexpr int kTaps = 3;
+    fw::Ref<fw::Node> btn;   // the tapped object's button
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
 
-    void Tap();
+protected:
+    void Solve() override;
 };
 
 }  // namespace game

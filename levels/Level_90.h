@@ -2,25 +2,12 @@
 // the piece goes, the rope falls apart and the level is solved. Touching the rope without
 // sliding does nothing.
 #pragma once
-#include "core/Level.h"
-
-namespace fw {
-class AudioSource;
-}
+#include "levels/RopeCutLevel.h"
 
 namespace game {
 
-class Level_90 : public Level {
+class Level_90 : public RopeCutLevel {
     FW_CLASS(Level_90)
-public:
-    fw::Ref<fw::Node> Cord, Cord1;   // the whole rope, the cut rope
-    bool _boolItem = false;
-    fw::Ref<fw::AudioSource> audioSource;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void FixedUpdate() override;
 };
 
 }  // namespace game

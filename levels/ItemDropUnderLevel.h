@@ -1,0 +1,33 @@
+// ItemDropUnderLevel: the item style with a drag parent. `Item` is carried under
+// `ParentItem` while dragged and goes back under `ParentItem1` when let go; dropped within
+// `radius` of `Pos` it gives way to `Item1` and the level is solved, dropped anywhere else
+// it goes back with the fail sound. Levels of this rule are thin subclasses that give the
+// class name and, where the target's reach is not the common one, set `radius` in their
+// constructor.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class ItemDropUnderLevel : public Level {
+public:
+    fw::Ref<fw::Node> Item, Pos, Item1;          // the dragged item, its target, the item in place
+    fw::Ref<fw::Node> ParentItem, ParentItem1;   // drag parent, home parent
+    fw::Vec2 v;
+    bool boolItem = false;
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Start() override;
+
+    void DragItem();
+    void EndDragItem();
+
+protected:
+    // Reach of the target, world units.
+    float radius;
+
+    ItemDropUnderLevel();
+};
+
+}  // namespace game

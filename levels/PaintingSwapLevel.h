@@ -1,0 +1,43 @@
+// PaintingSwapLevel: two paintings hang in each other's place. Dropping either one onto the
+// other makes them trade places and solves the level; a drop elsewhere sends both home with
+// the fail sound. Whether the two meet is their distance (closer than kDropRadius) or, where
+// the level says so, the contact flag of the trigger on the first painting. Levels of this
+// rule are subclasses that give the class name, set their options in the constructor and
+// replace `Trade` where the meeting does something else.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class PaintingSwapLevel : public Level {
+public:
+    fw::Ref<fw::Node> Paint1, Paint2;
+    fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
+    fw::Vec2 v1, v2;
+    bool _boolDrag1 = false, _boolDrag2 = false;
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Start() override;
+
+    void DragPaint1();
+    void EndDragPaint1();
+    void DragPaint2();
+    void EndDragPaint2();
+
+protected:
+    // The two meet when the trigger on the first painting reports the contact (instead of
+    // their distance).
+    bool meetOnContact = false;
+    // Every drag event hides the hint (and the meeting does not).
+    bool hideHintOnDrag = false;
+
+    // What the meeting does to the pair: by default they trade their home positions.
+    virtual void Trade();
+
+private:
+    void Drag(fw::Node* dragged);
+    void Drop(fw::Node* dragged);
+};
+
+}  // namespace game

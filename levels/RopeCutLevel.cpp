@@ -1,0 +1,37 @@
+#include "levels/RopeCutLevel.h"
+
+#include "early_levels/Lv30_Swipe.h"
+#include "levels/LevelScript.h"
+#include "platform/audio/AudioSource.h"
+
+namespace game {
+
+void RopeCutLevel::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Cord", Cord);
+    r.field("Cord1", Cord1);
+}
+
+void RopeCutLevel::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Cord", &Cord},
+                       {"Cord1", &Cord1}});
+}
+
+void RopeCutLevel::Start() {
+    _boolItem = false;
+    audioSource = script::LevelAudio(this);
+}
+
+void RopeCutLevel::FixedUpdate() {
+    if (_boolItem || !script::Live(this)) return;
+    fw::Node* link = script::LinkUnderPointer(node());
+    if (!link || !Lv30_Swipe::swipe) return;
+    link->Destroy();
+    _boolItem = true;
+    Lv30_Swipe::swipe = false;
+    script::Replace(Cord, Cord1);
+    HideHint();
+    idiom::WinCheck();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "levels/TargetSwapLevel.h"
+
+#include "levels/LevelScript.h"
+
+namespace game {
+
+void TargetSwapLevel::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("objDrag1", objDrag1);
+    r.field("objDrag2", objDrag2);
+    r.field("target1", target1);
+    r.field("target2", target2);
+    r.field("parentDrag", parentDrag);
+    r.field("parentEndDrag", parentEndDrag);
+    r.handler("DragItem1", &TargetSwapLevel::DragItem1);
+    r.handler("EndDragItem1", &TargetSwapLevel::EndDragItem1);
+    r.handler("DragItem2", &TargetSwapLevel::DragItem2);
+    r.handler("EndDragItem2", &TargetSwapLevel::EndDragItem2);
+}
+
+void TargetSwapLevel::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"objDrag1", &objDrag1},
+                       {"objDrag2", &objDrag2},
+                       {"target1", &target1},
+                       {"target2", &target2},
+                       {"parentDrag", &parentDrag},
+                       {"parentEndDrag", &parentEndDrag}});
+}
+
+void TargetSwapLevel::Start() {
+    posDefault1 = idiom::DefaultPosition(objDrag1);
+    posDefault2 = idiom::DefaultPosition(objDrag2);
+}
+
+void TargetSwapLevel::OnUpdate() {
+    Level::OnUpdate();
+    idiom::WinCheck();
+}
+
+void TargetSwapLevel::DragItem1() { script::FollowUnder(objDrag1, parentDrag, true); }
+
+void TargetSwapLevel::DragItem2() { script::FollowUnder(objDrag2, parentDrag, true); }
+
+void TargetSwapLevel::EndDragItem1() {
+    Drop(objDrag1, target1, posDefault1, objDrag2, posDefault2);
+}
+
+void TargetSwapLevel::EndDragItem2() {
+    Drop(objDrag2, target2, posDefault2, objDrag1, posDefault1);
+}
+
+void TargetSwapLevel::Drop(fw::Node* dropped, fw::Node* target, fw::Vec2 ownDefault,
+                           fw::Node* other, fw::Vec2 otherDefault) {
+    script::GoHome(dropped, parentEndDrag);
+    if (!script::Dropped(dropped, target, kRadius)) {
+        script::Miss(dropped, ownDefault);
+        return;
+    }
+    HideHint();
+    idiom::LockRelay(objDrag1);
+    idiom::LockRelay(objDrag2);
+    script::Swap(dropped, otherDefault, other, ownDefault);
+    script::Report(this);
+}
+
+}  // namespace game
