@@ -11,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
+#include "screens/RateController.h"
+#include "screens/RatePopup.h"
 
 namespace game {
 
@@ -79,6 +81,19 @@ std::vector<int> LevelsWithWalkthrough(const LevelRange& range) {
     return out;
 }
 
+namespace {
+// Closes the rate prompt if the previous level's win opened it (the win popup asks for it
+// 0.25 s after it opens, so the popup's first half second is played out first).
+void ClosePopups(fw::HarnessHost& host) {
+    for (int i = 0; i < 30; ++i) host.StepFrame();
+    RateController* rate = RateController::instance.get();
+    RatePopup* popup = rate ? rate->ratePopup.get() : nullptr;
+    if (!popup || !popup->node()->ActiveInHierarchy()) return;
+    popup->OnClose();
+    for (int i = 0; i < 30; ++i) host.StepFrame();
+}
+}  // namespace
+
 int RunAutoplay(const std::string& text, fw::HarnessHost& host, std::FILE* out) {
     LevelRange range;
     if (!ParseLevelRange(text, range)) {
@@ -101,6 +116,8 @@ int RunAutoplay(const std::string& text, fw::HarnessHost& host, std::FILE* out) 
         const double gameStart = fw::Time::time;
         bool ok = fw::Script::Load(WalkthroughPath(n), script, error);
         if (ok) {
+            // A player closes the rate prompt a won level may have left open; so does the demo.
+            ClosePopups(host);
             // Each walkthrough checks the sounds and log lines of its own level only.
             fw::AudioLog::Clear();
             fw::Log::Clear();
