@@ -1,5 +1,5 @@
-// Level_228: the puzzle lives in a component of the template (the towel laid on the wet
-// cat). On its step report the script swaps the wet cat for the dry one and runs the win
+// Level_228: a component of the template (the ladder's drop against the tree) reports the
+// solving step; the script then swaps the stuck cat for the rescued one and runs the win
 // check.
 #pragma once
 #include "core/Level.h"
@@ -9,7 +9,7 @@ namespace game {
 class Level_228 : public Level {
     FW_CLASS(Level_228)
 public:
-    fw::Ref<fw::Node> catBefore, catAfter;  // the wet cat / the dry cat
+    fw::Ref<fw::Node> catBefore, catAfter;  // before / after pair
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;

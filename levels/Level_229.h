@@ -1,5 +1,5 @@
 // Level_229: a level whose puzzle lives in the generic components of its template (here a
-// drag-away component for the stone on the burrow). The script only hears their step
+// drag-to-target component for the melting snowman). The script only hears their step
 // reports and runs the win check on each.
 #pragma once
 #include "core/Level.h"

@@ -1,5 +1,6 @@
-// Level_232: the puzzle lives in a component of the template (the scoop put on the empty
-// cone). On its step report the script swaps the before/after pair and runs the win check.
+// Level_232: a component of the template (the lamp's pull cord, pulled far enough down)
+// reports the solving step; the script then swaps the dark room for the lit one and runs the
+// win check.
 #pragma once
 #include "core/Level.h"
 

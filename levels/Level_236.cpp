@@ -19,7 +19,7 @@ void Level_236::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"objDrag", &objDrag}});
 }
 
-void Level_236::Start() { posDefault = idiom::DefaultPosition(objDrag); }
+void Level_236::Start() { posDefault = idiom::DefaultPosition(objDrag.get()); }
 
 void Level_236::OnUpdate() {
     Level::OnUpdate();

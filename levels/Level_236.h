@@ -1,8 +1,9 @@
-// Level_236: the puzzle lives in a component of the template (the log put on the dying
-// campfire); the script runs the base and the win check on its step report. The water
-// bottle is a decoy that always goes back.
+// Level_236: a component of the template (the coin's drop into the piggy bank's slot)
+// reports the solving step; the script runs the win check. The cookie is a decoy the script
+// serves itself: it follows the finger and always goes back.
 #pragma once
 #include "core/Level.h"
+#include "platform/core/Math.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ class Level_236 : public Level {
     FW_CLASS(Level_236)
 public:
     fw::Ref<fw::Node> objDrag;  // decoy
-    fw::Vec2 posDefault;        // its default local position
+    fw::Vec2 posDefault;        // set when first enabled: objDrag's local (x, y)
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;

@@ -1,6 +1,6 @@
 // Level_239: a level whose puzzle lives in the generic components of its template (here a
-// slash detector over the sand on the buried chest). The script only hears their step
-// reports and runs the win check on each.
+// slash detector over the silver panels of a scratch card). The script only hears their
+// step reports and runs the win check on each.
 #pragma once
 #include "core/Level.h"
 

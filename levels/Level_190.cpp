@@ -1,0 +1,60 @@
+#include "levels/Level_190.h"
+
+#include "early_levels/Lv30_Swipe.h"
+#include "levels/LevelScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_190);
+
+namespace {
+constexpr float kBucketGoneSeconds = 1.5f;   // the falling bucket hides after this
+}  // namespace
+
+void Level_190::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Cord", Cord);
+    r.field("Cord1", Cord1);
+    r.field("Cord2", Cord2);
+    r.field("Sum", Sum);
+    r.field("audioClip", audioClip);
+}
+
+void Level_190::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"Cord", &Cord},
+                       {"Cord1", &Cord1},
+                       {"Cord2", &Cord2},
+                       {"Sum", &Sum}});
+}
+
+void Level_190::Start() {
+    _boolItem = false;
+    audioSource = script::LevelAudio(this);
+}
+
+void Level_190::FixedUpdate() {
+    if (_boolItem || !script::Live(this)) return;
+    fw::Node* link = script::LinkUnderPointer(node());
+    if (!link || !Lv30_Swipe::swipe) return;
+    link->Destroy();
+    _boolItem = true;
+    Lv30_Swipe::swipe = false;
+    script::PlayClip(audioClip);
+    script::Replace(Cord, Cord1);
+    script::Show(Cord2);
+    DelayCord();
+    if (auto* body = Sum->GetComponent<fw::Rigidbody2D>())
+        body->SetBodyType(fw::BodyType::Dynamic);
+    HideHint();
+    idiom::WinCheck();
+}
+
+void Level_190::DelayCord() {
+    fw::Ref<fw::Node> sum = Sum;
+    script::After(this, kBucketGoneSeconds, [sum] { script::Hide(sum); });
+}
+
+}  // namespace game
