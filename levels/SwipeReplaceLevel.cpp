@@ -1,26 +1,25 @@
-#include "levels/SwipeDownReplaceLevel.h"
+#include "levels/SwipeReplaceLevel.h"
 
-#include "behaviours/Swipes.h"
 #include "levels/LevelScript.h"
 
 namespace game {
 
-void SwipeDownReplaceLevel::Reflect(fw::Reflector& r) {
+void SwipeReplaceLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
     r.field("Sum", Sum);
     r.field("Sum1", Sum1);
 }
 
-void SwipeDownReplaceLevel::Validate(fw::ValidationReport& report) const {
+void SwipeReplaceLevel::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"Sum", &Sum},
                        {"Sum1", &Sum1}});
 }
 
-void SwipeDownReplaceLevel::Start() { boolItem = false; }
+void SwipeReplaceLevel::Start() { boolItem = false; }
 
-void SwipeDownReplaceLevel::Update() {
+void SwipeReplaceLevel::Update() {
     // The flag is cleared whenever it is seen, also once the level is solved.
-    if (!script::Live(this) || !script::Consume(Swipes::swipeD) || boolItem) return;
+    if (!script::Live(this) || !script::Consume(swipe_) || boolItem) return;
     boolItem = true;
     script::Replace(Sum, Sum1);
     HideHint();

@@ -1,0 +1,24 @@
+#include "levels/Level_286.h"
+
+#include "behaviours/Zoom.h"
+#include "levels/LevelScript.h"
+#include "levels/SwipePinch3Idioms.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+FW_REGISTER(Level_286);
+
+void Level_286::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("audioClip", audioClip);
+}
+
+void Level_286::Update() {
+    if (!script::Live(this)) return;
+    script::ZoomPressSound(node()->GetComponent<ZoomOut>(), isAudio, audioClip);
+}
+
+void Level_286::OnUpdate() { Level::OnUpdate(); }
+
+}  // namespace game
