@@ -33,16 +33,16 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, const std::string& name) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
         Log::Warning("Cannot load sound " + path + ": " + SDL_GetError());
         return nullptr;
     }
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(channels), kSampleRate) < 0) {
         Log::Warning("Cannot convert sound " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
