@@ -1,20 +1,15 @@
 // Level_116: lost in the woods at night, the torch lights only the trees on the left. A
 // swipe to the right turns it onto the kitten hiding in the bushes.
 #pragma once
-#include "core/Level.h"
+#include "behaviours/Swipes.h"
+#include "levels/SwipeTurnLevel.h"
 
 namespace game {
 
-class Level_116 : public Level {
+class Level_116 : public SwipeTurnLevel {
     FW_CLASS(Level_116)
 public:
-    fw::Ref<fw::Node> Flashlight, Flashlight1;   // the torch lit to the left, turned to the right
-    bool boolItem = false;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void Update() override;
+    Level_116() : SwipeTurnLevel(Swipes::swipeR) {}
 };
 
 }  // namespace game

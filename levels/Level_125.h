@@ -2,14 +2,12 @@
 // slash detector over the wrong answer on the board). The script only hears their step
 // reports and runs the win check on each.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportWinLevel.h"
 
 namespace game {
 
-class Level_125 : public Level {
+class Level_125 : public ReportWinLevel {
     FW_CLASS(Level_125)
-public:
-    void OnUpdate() override;
 };
 
 }  // namespace game

@@ -2,18 +2,12 @@
 // the old photo). On its step report the script runs the base, hides `before` and
 // runs the win check.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportHideLevel.h"
 
 namespace game {
 
-class Level_154 : public Level {
+class Level_154 : public ReportHideLevel {
     FW_CLASS(Level_154)
-public:
-    fw::Ref<fw::Node> before;  // hidden when the step is done
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void OnUpdate() override;
 };
 
 }  // namespace game

@@ -2,25 +2,14 @@
 // node tagged "link") cuts it and the fish swims free. Touching the line without sliding
 // does nothing.
 #pragma once
-#include "core/Level.h"
-
-namespace fw {
-class AudioSource;
-}
+#include "levels/RopeCutLevel.h"
 
 namespace game {
 
-class Level_161 : public Level {
+class Level_161 : public RopeCutLevel {
     FW_CLASS(Level_161)
 public:
-    fw::Ref<fw::Node> Sum, Sum1;   // the fish on the line, swimming free
-    bool _boolItem = false;
-    fw::Ref<fw::AudioSource> audioSource;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void FixedUpdate() override;
+    Level_161() : RopeCutLevel("Sum", "Sum1") {}
 };
 
 }  // namespace game

@@ -1,20 +1,15 @@
 // Level_170: the knight waits at the moat while the drawbridge is up. A swipe down lowers
 // it. Every downward swipe is used up when seen; only the first one does anything.
 #pragma once
-#include "core/Level.h"
+#include "behaviours/Swipes.h"
+#include "levels/SwipeReplaceLevel.h"
 
 namespace game {
 
-class Level_170 : public Level {
+class Level_170 : public SwipeReplaceLevel {
     FW_CLASS(Level_170)
 public:
-    fw::Ref<fw::Node> Sum, Sum1;   // the bridge raised, lowered
-    bool boolItem = false;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void Update() override;
+    Level_170() : SwipeReplaceLevel(Swipes::swipeD) {}
 };
 
 }  // namespace game

@@ -2,14 +2,12 @@
 // drag-to-target component for the fish that jumped out of its bowl). The script only
 // hears their step reports and runs the win check on each.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportWinLevel.h"
 
 namespace game {
 
-class Level_179 : public Level {
+class Level_179 : public ReportWinLevel {
     FW_CLASS(Level_179)
-public:
-    void OnUpdate() override;
 };
 
 }  // namespace game

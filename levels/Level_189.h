@@ -1,22 +1,11 @@
 // Level_189: the birthday cake has no candle yet. The candle dropped on top of the cake is lit.
 #pragma once
-#include "core/Level.h"
+#include "levels/ItemDropLevel.h"
 
 namespace game {
 
-class Level_189 : public Level {
+class Level_189 : public ItemDropLevel {
     FW_CLASS(Level_189)
-public:
-    fw::Ref<fw::Node> Item, Pos, Item1;          // the candle, the cake top, the lit candle
-    fw::Vec2 v;
-    bool boolItem = false;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-
-    void DragItem();
-    void EndDrag();
 };
 
 }  // namespace game

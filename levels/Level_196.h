@@ -2,31 +2,22 @@
 // photo onto the other makes them trade places and solves the level; a drop elsewhere
 // sends both home. The baby's photo is already right and simply goes back.
 #pragma once
-#include "core/Level.h"
+#include "levels/PaintingSwapLevel.h"
 
 namespace game {
 
-class Level_196 : public Level {
+class Level_196 : public PaintingSwapLevel {
     FW_CLASS(Level_196)
 public:
-    fw::Ref<fw::Node> Paint1, Paint2, Paint3;
-    fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
-    fw::Vec2 v1, v2, v3;
-    bool _boolDrag1 = false, _boolDrag2 = false;
+    fw::Ref<fw::Node> Paint3;
+    fw::Vec2 v3;
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
 
-    void DragPaint1();
-    void EndDragPaint1();
-    void DragPaint2();
-    void EndDragPaint2();
     void DragPaint3();
     void EndDragPaint3();
-
-private:
-    void Drop(fw::Node* dragged);
 };
 
 }  // namespace game

@@ -8,67 +8,20 @@ namespace game {
 FW_REGISTER(Level_200);
 
 void Level_200::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
-    r.field("Paint1", Paint1);
-    r.field("Paint2", Paint2);
-    r.field("ParentObj_1", ParentObj_1);
-    r.field("ParentObj_2", ParentObj_2);
+    PaintingSwapLevel::Reflect(r);
     r.field("Obj1", Obj1);
     r.field("Obj2", Obj2);
-    r.handler("DragPaint1", &Level_200::DragPaint1);
-    r.handler("EndDragPaint1", &Level_200::EndDragPaint1);
-    r.handler("DragPaint2", &Level_200::DragPaint2);
-    r.handler("EndDragPaint2", &Level_200::EndDragPaint2);
 }
 
 void Level_200::Validate(fw::ValidationReport& report) const {
-    idiom::Need(report, {{"Paint1", &Paint1},
-                       {"Paint2", &Paint2},
-                       {"ParentObj_1", &ParentObj_1},
-                       {"ParentObj_2", &ParentObj_2},
-                       {"Obj1", &Obj1},
+    PaintingSwapLevel::Validate(report);
+    idiom::Need(report, {{"Obj1", &Obj1},
                        {"Obj2", &Obj2}});
 }
 
-void Level_200::Start() {
-    v1 = idiom::DefaultPosition(Paint1);
-    v2 = idiom::DefaultPosition(Paint2);
-}
-
-void Level_200::DragPaint1() {
-    if (_boolDrag1) return;
-    script::FollowUnder(Paint1, ParentObj_2);
-}
-
-void Level_200::DragPaint2() {
-    if (_boolDrag2) return;
-    script::FollowUnder(Paint2, ParentObj_2);
-}
-
-void Level_200::EndDragPaint1() {
-    if (_boolDrag1) return;
-    Drop(Paint1);
-}
-
-void Level_200::EndDragPaint2() {
-    if (_boolDrag2) return;
-    Drop(Paint2);
-}
-
-void Level_200::Drop(fw::Node* dragged) {
-    const float d = script::Distance(Paint1, Paint2);
-    script::GoHome(dragged, ParentObj_1);
-    if (!script::Passes(script::Drop::Inside, d, script::kDropRadius)) {
-        idiom::SnapBack(Paint1, v1);
-        idiom::SnapBack(Paint2, v2);
-        script::PlayFail();
-        return;
-    }
+void Level_200::Trade() {
     script::HideAll({Paint1, Paint2});
     script::ShowAll({Obj1, Obj2});
-    _boolDrag1 = _boolDrag2 = true;
-    HideHint();
-    idiom::WinCheck();
 }
 
 }  // namespace game

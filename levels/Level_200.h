@@ -2,30 +2,21 @@
 // sandwich: both are put away, the sandwich and the happy kid appear, and the level is won.
 // A drop elsewhere sends both home.
 #pragma once
-#include "core/Level.h"
+#include "levels/PaintingSwapLevel.h"
 
 namespace game {
 
-class Level_200 : public Level {
+class Level_200 : public PaintingSwapLevel {
     FW_CLASS(Level_200)
 public:
-    fw::Ref<fw::Node> Paint1, Paint2;
-    fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
-    fw::Ref<fw::Node> Obj1, Obj2;                 // shown when the two meet
-    fw::Vec2 v1, v2;
-    bool _boolDrag1 = false, _boolDrag2 = false;
+    fw::Ref<fw::Node> Obj1, Obj2;   // shown when the two meet
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
 
-    void DragPaint1();
-    void EndDragPaint1();
-    void DragPaint2();
-    void EndDragPaint2();
-
-private:
-    void Drop(fw::Node* dragged);
+protected:
+    // The two are put away and the pair of Obj1 and Obj2 shows (no exchange of places).
+    void Trade() override;
 };
 
 }  // namespace game

@@ -2,14 +2,12 @@
 // drag-away component for the big leaf that hides the ladybird). The script only hears
 // their step reports and runs the win check on each.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportWinLevel.h"
 
 namespace game {
 
-class Level_208 : public Level {
+class Level_208 : public ReportWinLevel {
     FW_CLASS(Level_208)
-public:
-    void OnUpdate() override;
 };
 
 }  // namespace game

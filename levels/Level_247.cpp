@@ -1,65 +1,9 @@
 #include "levels/Level_247.h"
 
-#include "levels/LevelScript.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
 FW_REGISTER(Level_247);
-
-void Level_247::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
-    r.field("objDrag1", objDrag1);
-    r.field("objDrag2", objDrag2);
-    r.field("target1", target1);
-    r.field("target2", target2);
-    r.field("parentDrag", parentDrag);
-    r.field("parentEndDrag", parentEndDrag);
-    r.handler("DragItem1", &Level_247::DragItem1);
-    r.handler("EndDragItem1", &Level_247::EndDragItem1);
-    r.handler("DragItem2", &Level_247::DragItem2);
-    r.handler("EndDragItem2", &Level_247::EndDragItem2);
-}
-
-void Level_247::Validate(fw::ValidationReport& report) const {
-    idiom::Need(report, {{"objDrag1", &objDrag1},
-                       {"objDrag2", &objDrag2},
-                       {"target1", &target1},
-                       {"target2", &target2},
-                       {"parentDrag", &parentDrag},
-                       {"parentEndDrag", &parentEndDrag}});
-}
-
-void Level_247::Start() {
-    posDefault1 = idiom::DefaultPosition(objDrag1);
-    posDefault2 = idiom::DefaultPosition(objDrag2);
-}
-
-void Level_247::OnUpdate() {
-    Level::OnUpdate();
-    idiom::WinCheck();
-}
-
-void Level_247::DragItem1() { script::FollowUnder(objDrag1, parentDrag, true); }
-
-void Level_247::DragItem2() { script::FollowUnder(objDrag2, parentDrag, true); }
-
-void Level_247::EndDragItem1() { Drop(objDrag1, target1, posDefault1, objDrag2, posDefault2); }
-
-void Level_247::EndDragItem2() { Drop(objDrag2, target2, posDefault2, objDrag1, posDefault1); }
-
-void Level_247::Drop(fw::Node* dropped, fw::Node* target, fw::Vec2 ownDefault, fw::Node* other,
-                     fw::Vec2 otherDefault) {
-    script::GoHome(dropped, parentEndDrag);
-    if (!script::Dropped(dropped, target, kRadius)) {
-        script::Miss(dropped, ownDefault);
-        return;
-    }
-    HideHint();
-    idiom::LockRelay(objDrag1);
-    idiom::LockRelay(objDrag2);
-    script::Swap(dropped, otherDefault, other, ownDefault);
-    script::Report(this);
-}
 
 }  // namespace game

@@ -2,14 +2,14 @@
 // drag-to-target component for the car's missing wheel). The script only hears their step
 // reports and runs the level's win on each.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportWinLevel.h"
 
 namespace game {
 
-class Level_252 : public Level {
+class Level_252 : public ReportWinLevel {
     FW_CLASS(Level_252)
 public:
-    void OnUpdate() override;
+    Level_252() { winOnReport = true; }
 };
 
 }  // namespace game

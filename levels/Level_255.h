@@ -2,14 +2,14 @@
 // slash detector over the grumpy cat: a stroke across it). The script only hears their step
 // reports and runs the level's win on each.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportWinLevel.h"
 
 namespace game {
 
-class Level_255 : public Level {
+class Level_255 : public ReportWinLevel {
     FW_CLASS(Level_255)
 public:
-    void OnUpdate() override;
+    Level_255() { winOnReport = true; }
 };
 
 }  // namespace game

@@ -3,35 +3,22 @@
 // glides over) and the level is won; dropped anywhere else it goes back. The popcorn is a
 // decoy that always goes back.
 #pragma once
-#include "core/Level.h"
+#include "levels/MutualSwapLevel.h"
 
 namespace game {
 
-class Level_257 : public Level {
+class Level_257 : public MutualSwapLevel {
     FW_CLASS(Level_257)
 public:
-    fw::Ref<fw::Node> objDrag1, objDrag2;
     fw::Ref<fw::Node> popcorn;     // decoy
-    fw::Vec2 posDefault1, posDefault2, posPopcorn;
-    bool isWin = false;
-
-    // Reach of the other one, world units.
-    static constexpr float kRadius = 0.5f;
+    fw::Vec2 posPopcorn;
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
-    void OnUpdate() override;
 
-    void DragItem1();
-    void EndDragItem1();
-    void DragItem2();
-    void EndDragItem2();
     void DragPopcorn();
     void EndDragPopcorn();
-
-private:
-    void Drop(fw::Node* dropped, fw::Vec2 ownDefault, fw::Node* other, fw::Vec2 otherDefault);
 };
 
 }  // namespace game

@@ -2,25 +2,12 @@
 // (a node tagged "link") cuts it and the present opens. Touching the string without
 // sliding does nothing.
 #pragma once
-#include "core/Level.h"
-
-namespace fw {
-class AudioSource;
-}
+#include "levels/RopeCutLevel.h"
 
 namespace game {
 
-class Level_263 : public Level {
+class Level_263 : public RopeCutLevel {
     FW_CLASS(Level_263)
-public:
-    fw::Ref<fw::Node> Cord, Cord1;   // the tied-up present, the opened present
-    bool _boolItem = false;
-    fw::Ref<fw::AudioSource> audioSource;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void FixedUpdate() override;
 };
 
 }  // namespace game

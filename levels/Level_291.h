@@ -2,25 +2,14 @@
 // the rope (a node tagged "link") cuts it, and the slide detector is switched off after.
 // Touching the rope without sliding does nothing.
 #pragma once
-#include "core/Level.h"
-
-namespace fw {
-class AudioSource;
-}
+#include "levels/RopeCutLevel.h"
 
 namespace game {
 
-class Level_291 : public Level {
+class Level_291 : public RopeCutLevel {
     FW_CLASS(Level_291)
 public:
-    fw::Ref<fw::Node> Cord, Cord1;   // the rope tying the rocket, its cut ends
-    bool _boolItem = false;
-    fw::Ref<fw::AudioSource> audioSource;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void FixedUpdate() override;
+    Level_291() { stopSlideOnCut = true; }
 };
 
 }  // namespace game

@@ -2,29 +2,17 @@
 // touches the other (the contact flag of the trigger on the first label) makes them trade
 // places and solves the level; any other drop sends both home. Grabbing a label hides the hint.
 #pragma once
-#include "core/Level.h"
+#include "levels/PaintingSwapLevel.h"
 
 namespace game {
 
-class Level_66 : public Level {
+class Level_66 : public PaintingSwapLevel {
     FW_CLASS(Level_66)
 public:
-    fw::Ref<fw::Node> Paint1, Paint2;
-    fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
-    fw::Vec2 v1, v2;
-    bool _boolDrag1 = false, _boolDrag2 = false;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-
-    void DragPaint1();
-    void EndDragPaint1();
-    void DragPaint2();
-    void EndDragPaint2();
-
-private:
-    void Drop(fw::Node* dragged);
+    Level_66() {
+        meetOnContact = true;
+        hideHintOnDrag = true;
+    }
 };
 
 }  // namespace game

@@ -2,14 +2,12 @@
 // slash detector over the candle flames). The script only hears their step reports and
 // runs the win check on each.
 #pragma once
-#include "core/Level.h"
+#include "levels/ReportWinLevel.h"
 
 namespace game {
 
-class Level_75 : public Level {
+class Level_75 : public ReportWinLevel {
     FW_CLASS(Level_75)
-public:
-    void OnUpdate() override;
 };
 
 }  // namespace game

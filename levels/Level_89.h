@@ -2,25 +2,14 @@
 // across the thread (a node tagged "link") cuts it and the spider scuttles off. Touching
 // the thread without sliding does nothing.
 #pragma once
-#include "core/Level.h"
-
-namespace fw {
-class AudioSource;
-}
+#include "levels/RopeCutLevel.h"
 
 namespace game {
 
-class Level_89 : public Level {
+class Level_89 : public RopeCutLevel {
     FW_CLASS(Level_89)
 public:
-    fw::Ref<fw::Node> Spider, Spider1;   // dangling on its thread, scuttling away
-    bool _boolItem = false;
-    fw::Ref<fw::AudioSource> audioSource;
-
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
-    void FixedUpdate() override;
+    Level_89() : RopeCutLevel("Spider", "Spider1") {}
 };
 
 }  // namespace game

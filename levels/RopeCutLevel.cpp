@@ -8,13 +8,13 @@ namespace game {
 
 void RopeCutLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
-    r.field("Cord", Cord);
-    r.field("Cord1", Cord1);
+    r.field(wholeName_, Cord);
+    r.field(cutName_, Cord1);
 }
 
 void RopeCutLevel::Validate(fw::ValidationReport& report) const {
-    idiom::Need(report, {{"Cord", &Cord},
-                       {"Cord1", &Cord1}});
+    idiom::Need(report, {{wholeName_, &Cord},
+                       {cutName_, &Cord1}});
 }
 
 void RopeCutLevel::Start() {
@@ -30,6 +30,8 @@ void RopeCutLevel::FixedUpdate() {
     _boolItem = true;
     Lv30_Swipe::swipe = false;
     script::Replace(Cord, Cord1);
+    if (stopSlideOnCut)
+        if (auto* slide = node()->GetComponent<Lv30_Swipe>()) slide->SetEnabled(false);
     HideHint();
     idiom::WinCheck();
 }

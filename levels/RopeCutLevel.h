@@ -1,7 +1,8 @@
 // RopeCutLevel: cut the rope. A slide that crosses a rope piece (a node tagged "link") cuts
 // it: the piece goes, the whole rope `Cord` gives way to the cut rope `Cord1` and the level
-// is solved. Touching the rope without sliding does nothing. The levels of this rule differ
-// in their templates alone and are thin subclasses that give the class name.
+// is solved. Touching the rope without sliding does nothing. The levels of this rule are
+// thin subclasses that give the class name and, in their constructor, the template's names
+// of the pair where they are not `Cord` and `Cord1`.
 #pragma once
 #include "core/Level.h"
 
@@ -21,6 +22,18 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+
+protected:
+    // whole, cut: the template's field names of Cord and Cord1 (string literals).
+    explicit RopeCutLevel(const char* whole = "Cord", const char* cut = "Cord1")
+        : wholeName_(whole), cutName_(cut) {}
+
+    // The cut also switches the slide detector on the level's node off.
+    bool stopSlideOnCut = false;
+
+private:
+    const char* wholeName_;
+    const char* cutName_;
 };
 
 }  // namespace game
