@@ -1,0 +1,31 @@
+#include "levels/ZoomSoundLevel.h"
+
+#include "behaviours/Zoom.h"
+#include "levels/LevelScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+
+namespace game {
+
+void ZoomSoundLevel::Reflect(fw::Reflector& r) { Level::Reflect(r); }
+
+void ZoomSoundLevel::Update() {
+    if (!script::Live(this)) return;
+    OnUpdate();
+}
+
+void ZoomSoundLevel::OnUpdate() {
+    Level::OnUpdate();
+    auto* zoom = node()->GetComponent<PinchZoomBase>();
+    if (!zoom) return;
+    if (!zoom->_bool) {
+        isPlaySound = false;
+        audioSource = script::LevelAudio(this);
+        return;
+    }
+    if (fw::Input::touchCount() != 2 || isPlaySound) return;
+    isPlaySound = true;
+    script::PlayLevelAudio(audioSource, true);
+}
+
+}  // namespace game
