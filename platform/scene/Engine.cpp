@@ -199,7 +199,11 @@ void Engine::Frame(float dt) {
 void Engine::EndFrame() {
     RunRoutines(true);
     for (EngineSystem* s : systemOrder_) s->FrameEnd();
-    // Deferred destruction; destroying may queue more (OnDestroy handlers), so loop.
+    // Deferred destruction; destroying may queue more (OnDestroy handlers), so loop. The
+    // freed nodes and components are held here until Compact has taken their raw pointers
+    // out of the flat lists: these may be the last references, and Compact reads the flags.
+    std::vector<std::shared_ptr<Node>> freedNodes;
+    std::vector<std::shared_ptr<Component>> freedComponents;
     for (int guard = 0; guard < 8 && (!destroyQueue_.empty() || !destroyComponents_.empty());
          ++guard) {
         auto nodes = std::move(destroyQueue_);
@@ -212,6 +216,8 @@ void Engine::EndFrame() {
             auto& list = c->node_->components_;
             list.erase(std::remove(list.begin(), list.end(), c), list.end());
         }
+        std::move(nodes.begin(), nodes.end(), std::back_inserter(freedNodes));
+        std::move(comps.begin(), comps.end(), std::back_inserter(freedComponents));
         componentsDirty_ = true;
     }
     if (componentsDirty_) Compact();

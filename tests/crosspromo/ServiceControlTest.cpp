@@ -235,9 +235,9 @@ TEST_F(RemoteServices, FailedMessagingCallsAndMissingDependenciesOnlyLog) {
 
 TEST_F(RemoteServices, ASecondServiceControlRemovesItself) {
     auto* first = RunStartUp();
-    auto* second = AddServiceControl();
+    fw::Ref<game::ServiceControl> second = AddServiceControl();
     Frames(2);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "the second component's node is freed at the end of the frame";
     EXPECT_EQ(game::ServiceControl::Instance.get(), first);
 }
 

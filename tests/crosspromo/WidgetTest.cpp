@@ -84,9 +84,9 @@ TEST_F(CrossWidget, SetUpSpawnsOneHiddenWidgetAndRegistersWithTheBridge) {
     EXPECT_TRUE(cross->videoPlayer->isLooping);
     EXPECT_EQ(fw::VideoPlayer::ForTarget("CrossTVVertical"), cross->videoPlayer.get());
     // A second cross-promotion component removes itself.
-    auto* second = AddCross();
+    fw::Ref<TBcrossinstall> second = AddCross();
     Frames(1);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "the second component's node is freed at the end of the frame";
     EXPECT_EQ(TBcrossinstall::instance.get(), cross);
 }
 

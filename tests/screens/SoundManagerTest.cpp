@@ -107,9 +107,9 @@ TEST_F(SoundScene, TwoSwapsWithinASecondChangeTheTrackOnce) {
 TEST_F(SoundScene, ASecondSoundManagerRemovesItself) {
     Open();
     SoundManager* first = sm;
-    fw::Node* second = engine->CreateNode("SoundManager2");
+    fw::Ref<fw::Node> second = engine->CreateNode("SoundManager2");
     second->AddComponent<SoundManager>();
     Frames(1);
     EXPECT_EQ(SoundManager::instance.get(), first);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "the second manager's node is freed at the end of the frame";
 }
