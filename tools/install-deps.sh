@@ -16,8 +16,9 @@ line="apt-get install -y ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
+  # Wait for another apt run (a second build on the machine) instead of failing.
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
 else
   echo "Missing Debian packages. Run as root:"
   echo "  sudo apt-get update && sudo $line"
