@@ -191,6 +191,11 @@ void Prefs::DeleteAll() {
     WriteLocked();
 }
 
+void Prefs::Flush() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Written through: the file already holds every value.
+}
+
 void Prefs::SetValue(const std::string& key, json value) {
     std::lock_guard<std::mutex> lock(mutex_);
     values_[key] = std::move(value);

@@ -48,6 +48,10 @@ public:
     void DeleteKey(const std::string& key);
     // Removes every key and writes the file.
     void DeleteAll();
+    // Puts on disk whatever was stored and is not there yet. Every write goes through at once
+    // today, so there is nothing left to do; the program calls it when the game is paused
+    // and when it shuts down, the moments a coalescing store must write.
+    void Flush();
 
 private:
     void SetValue(const std::string& key, nlohmann::json value);
