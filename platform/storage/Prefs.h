@@ -74,9 +74,9 @@ public:
     void DeleteKey(const std::string& key);
     // Removes every key.
     void DeleteAll();
-
     // Writes every change made so far now and returns once the file holds them (or the
-    // write failed, which is logged). Returns at once when nothing is pending.
+    // write failed, which is logged). Returns at once when nothing is pending. The program
+    // calls it when the game is paused and when it shuts down.
     void Flush();
     // Asks for the write now, without waiting for it.
     void FlushSoon();
