@@ -432,6 +432,7 @@ struct Layout {
     float lineHeight = 0, lineSkip = 0, w = 0, h = 0;
     int fontPx = 0;
     bool bold = false;
+    bool cutWord = false;  // a word wider than the wrap width was cut across lines
 };
 
 // ---- in-memory SDL_RWops for PNG encoding ----
@@ -808,6 +809,7 @@ struct Renderer::Impl {
             }
             // A word wider than the whole line is cut where it stops fitting.
             if (wrapPx > 0 && lines.back().empty() && atomsWidth(word) > wrapPx) {
+                lay.cutWord = true;
                 std::vector<const Atom*> piece;
                 for (const Atom* a : word) {
                     piece.push_back(a);
@@ -1400,9 +1402,12 @@ void Renderer::DrawText(const std::string& utf8, Rect box, float sizePx, Color c
     }
 }
 
-Vec2 Renderer::MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth) {
+Vec2 Renderer::MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth,
+                           bool* cutWord) {
+    if (cutWord) *cutWord = false;
     if (!impl->ren) return {};
     const Layout* l = impl->GetLayout(utf8, sizePx, bold, wrapWidth);
+    if (l && cutWord) *cutWord = l->cutWord;
     return l ? Vec2{l->w, l->h} : Vec2{};
 }
 
