@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "core/GameController.h"
 #include "platform/resources/Resources.h"
 
