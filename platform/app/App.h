@@ -17,6 +17,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Harness.h"
+#include "platform/core/AppPause.h"
 
 namespace fw {
 
@@ -118,6 +119,7 @@ private:
     Node* scene_ = nullptr;
     bool initialised_ = false;
     bool quit_ = false;
+    AppPause::Subscription flushOnPause_;  // the settings store is flushed on pause
 };
 
 }  // namespace fw
