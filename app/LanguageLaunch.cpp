@@ -3,7 +3,7 @@
 // "--lang CODE" shows one language for this run without storing it (screenshots, tests).
 #include <filesystem>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "core/ReadingSettings.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/Strings.h"
