@@ -119,7 +119,7 @@ TEST_F(TemplateFolder, AssetCheckReportsEveryBrokenFileAndMissingLevel) {
     for (const auto& e : fs::recursive_directory_iterator(saved_)) {
         fs::path rel = fs::relative(e.path(), saved_);
         if (e.is_directory()) fs::create_directories(root_ / rel);
-        else if (e.path().extension() == ".json") fs::copy_file(e.path(), root_ / rel, fs::copy_options::overwrite_existing);
+        else fs::copy_file(e.path(), root_ / rel, fs::copy_options::overwrite_existing);
     }
     const auto clean = Resources::CheckAll();
     ASSERT_TRUE(clean.empty()) << clean[0];
