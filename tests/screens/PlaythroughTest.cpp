@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "core/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
