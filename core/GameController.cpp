@@ -12,6 +12,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
+#include "platform/storage/Prefs.h"
 #include "platform/services/LaunchOptions.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Button.h"
@@ -101,6 +102,7 @@ int GameController::AdvanceFrom(int id) {
     if (id == SectionSettings::LastLevel()) SectionSettings::SetLastLevel(NextLevelOf(id, total));
     const int next = NextLevelOf(id, total);
     SectionSettings::SetCurrentLevel(next);
+    fw::Prefs::Global().FlushSoon();  // a level ended: its progress goes to the file now
     return next;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/LaunchOptions.h"

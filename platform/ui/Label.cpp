@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/DrawContext.h"
