@@ -6,7 +6,7 @@
 #include "crosspromo/CrossAdsPrefab.h"
 #include "crosspromo/VideoStandInFrame.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/ui/Button.h"

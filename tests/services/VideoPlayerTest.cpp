@@ -10,7 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/services/VideoScreen.h"
 #include "platform/services/video/DecodedVideo.h"
