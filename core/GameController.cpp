@@ -27,6 +27,10 @@
 
 namespace game {
 
+namespace {
+const fw::CodeText kLevelTitle{"hud.level", "ui/HUD:TopBar/TitlePill/levelName"};
+}  // namespace
+
 FW_REGISTER(GameController);
 
 void GameController::Reflect(fw::Reflector& r) {
@@ -132,10 +136,10 @@ void GameController::LoadLevel(int id) {
     fw::Input::multiTouchEnabled = true;
     auto* ui = UIController::instance.get();
     GamePlay* hud = ui ? ui->gamePlay.get() : nullptr;
-    const std::string title = "LEVEL " + std::to_string(id);
+    const fw::TextArgs number{{"n", std::to_string(id)}};
     if (hud) {
-        if (hud->levelName) UiUtil::SetText(hud->levelName.get(), title);
-        if (hud->levelNameForCapture) UiUtil::SetText(hud->levelNameForCapture.get(), title);
+        if (hud->levelName) hud->levelName->SetTextId(kLevelTitle.id(), number);
+        if (hud->levelNameForCapture) hud->levelNameForCapture->SetTextId(kLevelTitle.id(), number);
         if (hud->btnBack) UiUtil::SetInteractable(hud->btnBack.get(), true);
         if (hud->btnHint) UiUtil::SetInteractable(hud->btnHint.get(), true);
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);

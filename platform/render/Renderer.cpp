@@ -768,9 +768,12 @@ void Renderer::DrawText(const std::string& utf8, Rect box, float sizePx, Color c
     }
 }
 
-Vec2 Renderer::MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth) {
+Vec2 Renderer::MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth,
+                           bool* cutWord) {
+    if (cutWord) *cutWord = false;
     if (!impl->ren) return {};
     const TextLayout* l = impl->GetLayout(utf8, sizePx, bold, wrapWidth);
+    if (l && cutWord) *cutWord = l->cutWord;
     return l ? Vec2{l->w, l->h} : Vec2{};
 }
 

@@ -130,8 +130,10 @@ public:
     void DrawText(const std::string& utf8, Rect box, float sizePx, Color c, TextAlign align,
                   bool bold, float angleDeg = 0);
     // Size in pixels of the block DrawText lays out for this text; wrapWidth <= 0 means no
-    // wrapping (only '\n' breaks lines).
-    Vec2 MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth);
+    // wrapping (only '\n' breaks lines). cutWord, when given, tells whether a word wider than
+    // wrapWidth had to be cut across lines.
+    Vec2 MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth,
+                     bool* cutWord = nullptr);
 
     // Picture from tightly packed RGB24 pixels (w x h); returns a handle > 0, or 0 on failure.
     int CreateImageRGB24(const uint8_t* rgb, int w, int h);
