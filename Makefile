@@ -1,11 +1,20 @@
 # Two commands do all set-up on a fresh Debian machine:
 #   make play   installs what is missing, builds Release into build/ and starts the game
 #   make test   the same set-up, then builds and runs the whole test suite with ctest
+# and the reliability runs CI adds (see the README's reliability section):
+#   make test-sanitize   the suite (unit tests, every walkthrough) under ASan + UBSan
+#   make fuzz            every fuzz target under libFuzzer for FUZZ_SECONDS each
+#   make soak            random play of all 300 levels under the sanitizers
+#   make test-powerloss  SIGKILLs while levels are won and a catalogue downloads
 BUILD ?= build
+SAN_BUILD ?= build-sanitize
+FUZZ_SECONDS ?= 60
+SOAK_RUNS ?= 2
+KILLS ?= 100
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test build deps bench clean
+.PHONY: play test build deps bench clean sanitize-build test-sanitize fuzz soak test-powerloss
 
 deps:
 	@tools/install-deps.sh
@@ -20,8 +29,28 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 300
 
+# One clang build serves the sanitizer suite, the fuzz targets and the soak.
+sanitize-build:
+	@tools/install-deps.sh --sanitize
+	@CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DFW_SANITIZE=ON -DFW_FUZZ=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j$(JOBS) --target fumewick fumewick_tests fumewick_fuzz_replay fumewick_fuzz
+
+test-sanitize: sanitize-build
+	cd $(SAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j$(JOBS) --timeout 600 -E '^walkthrough\.'
+
+fuzz: sanitize-build
+	tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+
+soak: sanitize-build
+	tools/soak.sh $(SAN_BUILD) $(SOAK_RUNS)
+
+test-powerloss: build
+	python3 tools/powerloss.py $(BUILD)/fumewick --kills $(KILLS)
+
 bench: build
 	$(BUILD)/fumewick_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)
