@@ -220,6 +220,24 @@ std::vector<Atom> SplitAtoms(const std::string& text, TTF_Font* textFont, TTF_Fo
     return out;
 }
 
+}  // namespace
+
+int TextGlyphCount(const std::string& text) {
+    std::vector<uint32_t> cps;
+    for (size_t i = 0; i < text.size();) cps.push_back(NextCodepoint(text, i));
+    int n = 0;
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const uint32_t cp = cps[i], next = i + 1 < cps.size() ? cps[i + 1] : 0;
+        if (cp <= ' ' || cp == 0xFE0E || cp == 0xFE0F || cp == 0x200D || IsEmojiModifier(cp)) continue;
+        if (next != 0xFE0E && (next == 0xFE0F || (cp >= 0x1F000 && cp <= 0x1FAFF) || DefaultEmojiBmp(cp)))
+            continue;
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+
 bool IsPlainAscii(const std::string& s) {
     for (unsigned char c : s)
         if (c >= 0x80 || c == '\n' || c == '\t' || c == '\r') return false;
@@ -869,6 +887,9 @@ struct Renderer::Impl {
                     : lay.lineSkip * static_cast<float>(lay.lines.size() - 1) + lay.lineHeight;
         return &layouts.Put(key, std::move(lay), 1);
     }
+
+    // Reads the capture target back in format and ends it (EndTarget, EndTargetRGBA32).
+    bool EndTargetAs(Uint32 format, int bytesPerPixel, std::vector<uint8_t>& out, int& w, int& h);
 
     // ---- clip ----
 
@@ -1531,13 +1552,29 @@ bool Renderer::BeginTarget(int w, int h, Color clear) {
 }
 
 bool Renderer::EndTarget(std::vector<uint8_t>& rgb24, int& w, int& h) {
-    Impl& m = *impl;
+    return impl->EndTargetAs(SDL_PIXELFORMAT_RGB24, 3, rgb24, w, h);
+}
+
+bool Renderer::EndTargetRGBA32(std::vector<uint8_t>& rgba32, int& w, int& h) {
+    if (!impl->EndTargetAs(SDL_PIXELFORMAT_RGBA32, 4, rgba32, w, h)) return false;
+    // Blending onto transparent black leaves colour times coverage: divide it back out.
+    for (size_t i = 0; i + 3 < rgba32.size(); i += 4) {
+        const unsigned a = rgba32[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            rgba32[i + c] = static_cast<uint8_t>(std::min(255u, (rgba32[i + c] * 255u + a / 2) / a));
+    }
+    return true;
+}
+
+bool Renderer::Impl::EndTargetAs(Uint32 format, int bytesPerPixel, std::vector<uint8_t>& out,
+                                 int& w, int& h) {
+    Impl& m = *this;
     if (!m.ren || !m.inTarget) return false;
     w = m.targetW;
     h = m.targetH;
-    rgb24.resize(size_t(w) * h * 3);
-    bool ok = SDL_RenderReadPixels(m.ren, nullptr, SDL_PIXELFORMAT_RGB24, rgb24.data(),
-                                   w * 3) == 0;
+    out.resize(size_t(w) * h * bytesPerPixel);
+    bool ok = SDL_RenderReadPixels(m.ren, nullptr, format, out.data(), w * bytesPerPixel) == 0;
     if (!ok) Log::Error(std::string("Renderer: cannot read the capture target: ") + SDL_GetError());
     SDL_SetRenderTarget(m.ren, nullptr);
     m.inTarget = false;
@@ -1549,7 +1586,7 @@ bool Renderer::EndTarget(std::vector<uint8_t>& rgb24, int& w, int& h) {
         SDL_DestroyTexture(m.target);
         m.target = nullptr;
     }
-    if (!ok) rgb24.clear();
+    if (!ok) out.clear();
     return ok;
 }
 
@@ -1605,8 +1642,10 @@ void Renderer::SetCacheLimits(size_t emojiBytes, size_t textBytes) {
 
 // ============================================================================================
 
-bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
-                   std::string* error) {
+namespace {
+
+bool SavePNG(const std::string& path, const uint8_t* rgb, int w, int h, Uint32 format,
+             int bytesPerPixel, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         Log::Error("Screenshot: " + why);
@@ -1617,8 +1656,9 @@ bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
 
     // Encode in memory first so a write failure can be told apart and nothing half-written
     // is ever left under the real name.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), w, h, 24,
-                                                        w * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), w, h,
+                                                        bytesPerPixel * 8, w * bytesPerPixel,
+                                                        format);
     if (!s) return fail(std::string("cannot wrap pixels: ") + SDL_GetError());
     MemBuf buf;
     buf.data.reserve(size_t(w) * h);
@@ -1668,6 +1708,18 @@ bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
     }
     if (error) error->clear();
     return true;
+}
+
+}  // namespace
+
+bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
+                   std::string* error) {
+    return SavePNG(path, rgb, w, h, SDL_PIXELFORMAT_RGB24, 3, error);
+}
+
+bool SavePNG_RGBA32(const std::string& path, const uint8_t* rgba, int w, int h,
+                    std::string* error) {
+    return SavePNG(path, rgba, w, h, SDL_PIXELFORMAT_RGBA32, 4, error);
 }
 
 }  // namespace fw

@@ -149,6 +149,10 @@ public:
     // Reads the target back as tightly packed RGB24 (rows top to bottom, w*3 bytes each),
     // sets w and h, and sends drawing back to the output.
     bool EndTarget(std::vector<uint8_t>& rgb24, int& w, int& h);
+    // The same with the target's alpha kept: RGBA, 4 bytes a pixel, not premultiplied (an
+    // icon drawn on a transparent clear keeps its transparent corners). Meant for targets
+    // cleared to transparent black: partly covered pixels have their colour divided by alpha.
+    bool EndTargetRGBA32(std::vector<uint8_t>& rgba32, int& w, int& h);
     // True between BeginTarget and EndTarget.
     bool InTarget() const;
     // Reads the output frame drawn so far as tightly packed RGB24 (call before Present).
@@ -176,5 +180,11 @@ private:
 // folder, full disk...). Needs no Renderer.
 bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
                    std::string* error);
+// Number of code points of utf8 that DrawText draws as text glyphs: not blanks, not joiners
+// or variation selectors, not emoji (which are drawn in colour whatever the label's colour).
+int TextGlyphCount(const std::string& utf8);
+// The same for RGBA pixels (4 bytes a pixel, not premultiplied); the PNG keeps the alpha.
+bool SavePNG_RGBA32(const std::string& path, const uint8_t* rgba, int w, int h,
+                    std::string* error);
 
 }  // namespace fw
