@@ -88,6 +88,7 @@ bool Prefs::Open(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     path_ = path;
     values_ = json::object();
+    unwritten_ = false;
 
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
@@ -123,6 +124,7 @@ void Prefs::OpenInMemory() {
     std::lock_guard<std::mutex> lock(mutex_);
     path_.clear();
     values_ = json::object();
+    unwritten_ = false;
 }
 
 std::string Prefs::Path() const {
@@ -203,8 +205,14 @@ void Prefs::WriteLocked() {
     // failing the whole file.
     std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string err;
-    if (!WriteAtomically(path_, text, err))
-        Log::Error("Cannot write stored settings: " + err);
+    unwritten_ = !WriteAtomically(path_, text, err);
+    if (unwritten_) Log::Error("Cannot write stored settings: " + err);
+}
+
+bool Prefs::Flush() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (unwritten_) WriteLocked();
+    return !unwritten_;
 }
 
 }  // namespace fw

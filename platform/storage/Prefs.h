@@ -48,10 +48,16 @@ public:
     void DeleteKey(const std::string& key);
     // Removes every key and writes the file.
     void DeleteAll();
+    // Makes sure every change made so far is on disk now (a moment that must survive a quit
+    // or a crash right after, such as a won level); writes the file again when the last
+    // write failed. True when the file holds every value (always in memory mode).
+    bool Flush();
 
 private:
     void SetValue(const std::string& key, nlohmann::json value);
     void WriteLocked();  // caller holds mutex_
+
+    bool unwritten_ = false;  // the last write of the file failed
 
     mutable std::mutex mutex_;
     std::string path_;
