@@ -11,6 +11,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/AppPause.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -82,6 +83,25 @@ std::string GalleryNames() {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out.empty() ? "(none)" : out;
+}
+
+// The window's part of the pause signal: minimised, hidden or unfocused, and back. A window
+// that gains the focus is on screen again, whatever restore event the window manager skipped.
+void ReportWindowPause(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED: AppPause::Set(PauseReason::Minimised, true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: AppPause::Set(PauseReason::Minimised, false); break;
+        case SDL_WINDOWEVENT_HIDDEN: AppPause::Set(PauseReason::Hidden, true); break;
+        case SDL_WINDOWEVENT_SHOWN: AppPause::Set(PauseReason::Hidden, false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: AppPause::Set(PauseReason::Unfocused, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            AppPause::Set(PauseReason::Minimised, false);
+            AppPause::Set(PauseReason::Hidden, false);
+            AppPause::Set(PauseReason::Unfocused, false);
+            break;
+        default: break;
+    }
 }
 
 }  // namespace
@@ -331,6 +351,11 @@ bool App::Init(const AppOptions& options, std::string& error) {
     const std::string prefsPath = (fs::path(dataDir_) / "prefs.json").string();
     if (options_.fresh) fs::remove(prefsPath, ec);
     Prefs::Global().Open(prefsPath);
+    // The pause signal starts afresh; the store is flushed after every other listener ran.
+    AppPause::Clear();
+    AppPause::InstallSignalHandlers();
+    flushOnPause_ = AppPause::Subscribe([](bool paused) { if (paused) Prefs::Global().Flush(); },
+                                        AppPause::kFlushOrder);
 
     uint32_t seed = options_.seed;
     if (!options_.seedGiven && !options_.headless) seed = std::random_device{}();
@@ -411,6 +436,10 @@ void App::Shutdown() {
     renderer_.reset();
     AudioDevice::Install(nullptr);
     DataPaths::SetDataDir("");
+    Prefs::Global().Flush();
+    flushOnPause_.Reset();
+    AppPause::RemoveSignalHandlers();
+    AppPause::Clear();
     Prefs::Global().OpenInMemory();  // the file stays as written; nothing writes to it now
     Log::CloseFile();
     initialised_ = false;
@@ -438,6 +467,7 @@ void App::HandleResize(int w, int h) {
 }
 
 void App::StepFrame() {
+    AppPause::PollSignals();
     engine_->Frame(kFrameSeconds);
     engine_->EndFrame();
     Time::realtimeSinceStartup = Time::time;  // the simulated clock is the only clock
@@ -475,11 +505,13 @@ bool App::RunWindowLoop(int maxFrames) {
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                 HandleResize(e.window.data1, e.window.data2);
             }
+            if (e.type == SDL_WINDOWEVENT) ReportWindowPause(e.window.event);
             int ww = 0, wh = 0;
             SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
             if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
         }
         if (quit_) break;
+        AppPause::PollSignals();
         float dt = static_cast<float>(static_cast<double>(frameStart - last) / freq);
         last = frameStart;
         dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Harness.h"
+#include "platform/core/AppPause.h"
 
 namespace fw {
 
@@ -141,6 +142,7 @@ private:
     Node* scene_ = nullptr;
     bool initialised_ = false;
     bool quit_ = false;
+    AppPause::Subscription flushOnPause_;  // the settings store is flushed on pause
 };
 
 }  // namespace fw

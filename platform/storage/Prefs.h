@@ -48,9 +48,11 @@ public:
     void DeleteKey(const std::string& key);
     // Removes every key and writes the file.
     void DeleteAll();
-    // Makes sure every change made so far is on disk now (a moment that must survive a quit
-    // or a crash right after, such as a won level); writes the file again when the last
-    // write failed. True when the file holds every value (always in memory mode).
+    // Puts on disk whatever was stored and is not there yet: the program calls it when the
+    // game is paused and when it shuts down, the game at a moment that must survive a quit or
+    // a crash right after (a won level). Every write goes through at once today, so this only
+    // writes the file again when the last write failed. True when the file holds every value
+    // (always in memory mode).
     bool Flush();
 
 private:

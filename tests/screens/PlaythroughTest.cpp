@@ -1,6 +1,7 @@
 // The whole game headless from a fresh data folder, through real input and the harness's
 // game statements: home, Play, a stand-in level 1, a skip paid with a rewarded video,
-// back to the grid and home, then a fixture level won, shared and left with next.
+// back to the grid and home, then a fixture level won, shared and left with next; and a
+// pause and resume in the middle of a level.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/App.h"
 #include "core/GameController.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +29,28 @@ struct TempDir {
     }
 };
 
+// Runs the game headless from a fresh data folder (dir/data) with the script text, then
+// forgets the level provider; returns the exit code, with the printed output in out.
+int RunGame(const TempDir& dir, const std::string& text, std::string& out) {
+    const fs::path script = dir.path / "script.txt";
+    const fs::path data = dir.path / "data";
+    std::ofstream(script) << text;
+    fw::AppOptions o;
+    o.headless = true;
+    o.fresh = true;
+    o.dataDir = data.string();
+    o.script = script.string();
+    int code = -1;
+    testing::internal::CaptureStdout();
+    {
+        fw::App app;
+        code = app.Run(o);
+    }
+    out = testing::internal::GetCapturedStdout();
+    game::GameController::levelTemplateProvider = nullptr;
+    return code;
+}
+
 }  // namespace
 
 TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
@@ -36,9 +60,8 @@ TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
         if (id == 3) return fw::Resources::Load("Levels/Fixture_LevelBase");
         return id <= 2 ? fw::Resources::Load("Levels/StandIn") : nullptr;
     };
-    const fs::path data = dir.path / "data";
-    const fs::path script = dir.path / "flow.txt";
-    std::ofstream(script) <<
+    std::string out;
+    const int code = RunGame(dir,
         "expect state None\n"
         "play\n"
         "expect state Play\n"
@@ -71,20 +94,36 @@ TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
         "wait 1.1\n"
         "expect text levelName LEVEL 4\n"
         "expect state Play\n"
-        "expect event LevelLoaded_04\n";
-    fw::AppOptions o;
-    o.headless = true;
-    o.fresh = true;
-    o.dataDir = data.string();
-    o.script = script.string();
-    int code = -1;
-    testing::internal::CaptureStdout();
-    {
-        fw::App app;
-        code = app.Run(o);
-    }
-    const std::string out = testing::internal::GetCapturedStdout();
-    game::GameController::levelTemplateProvider = nullptr;
+        "expect event LevelLoaded_04\n", out);
     EXPECT_EQ(code, 0) << out;
-    EXPECT_TRUE(fs::exists(data / "cache" / "shared img.png"));
+    EXPECT_TRUE(fs::exists(dir.path / "data" / "cache" / "shared img.png"));
+}
+
+// The player leaves during a level and comes back: the ad network and the music hear the
+// pause and the resume once each, however often the front-end reports them.
+TEST(Playthrough, PauseAndResumeReachTheAdNetworkAndTheMusic) {
+    TempDir dir;
+    game::GameController::levelTemplateProvider = [](int id) -> fw::Node* {
+        return id == 1 ? fw::Resources::Load("Levels/StandIn") : nullptr;
+    };
+    std::string out;
+    const int code = RunGame(dir,
+        "play\n"
+        "wait 1\n"
+        "pause\n"
+        "pause\n"
+        "expect log Ads: the network is paused\n"
+        "expect log Sound: music paused: music_level\n"
+        "wait 3\n"
+        "resume\n"
+        "resume\n"
+        "expect log Ads: the network resumed\n"
+        "expect log Sound: music resumed: music_level\n", out);
+    EXPECT_EQ(code, 0) << out;
+    int count = 0;
+    for (const std::string& line : fw::Log::Lines())
+        for (const char* heard : {"Ads: the network is paused", "Ads: the network resumed",
+                                  "Sound: music paused", "Sound: music resumed"})
+            if (line.find(heard) != std::string::npos) ++count;
+    EXPECT_EQ(count, 4);
 }
