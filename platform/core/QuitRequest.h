@@ -1,0 +1,18 @@
+// The game asking the program to end (the player said yes to the home screen's quit
+// question). The window loop ends after the frame in which it was asked; headless runs only
+// log it, so a script can go on and check what happened.
+#pragma once
+
+namespace fw {
+
+class QuitRequest {
+public:
+    // Asks for the end of the run (logs "Quit requested").
+    static void Ask();
+    // True once asked, until Clear.
+    static bool Asked();
+    // Forgets the request (a new run starts).
+    static void Clear();
+};
+
+}  // namespace fw
