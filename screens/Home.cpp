@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "screens/GamePlay.h"
+#include "screens/PlayerTexts.h"
 #include "screens/UIController.h"
 #include "screens/UiUtil.h"
 
@@ -25,6 +26,9 @@ void Home::Reflect(fw::Reflector& r) {
     r.field("soundImage", soundImage);
     r.field("soundEnableSprite", soundEnableSprite);
     r.field("soundDisableSprite", soundDisableSprite);
+    r.field("musicOffMark", musicOffMark);
+    r.field("soundOffMark", soundOffMark);
+    r.field("progressText", progressText);
     r.field("isShowSetting", isShowSetting);
     r.field("zooming", zooming);
     r.handler("OnOpen", &Home::OnOpen);
@@ -45,6 +49,9 @@ void Home::Start() {
 
 void Home::OnOpen() {
     node()->SetActive(true);
+    if (progressText)
+        UiUtil::SetText(progressText.get(),
+                        texts::Progress(SectionSettings::PassedLevels(), SectionSettings::TotalLevel));
     if (SoundManager::instance) SoundManager::instance->PlayMusicMainMenu();
     TaskUtil::Delay(this, [] {
         if (UIController::instance) UIController::ShowCrossAds(UIController::instance->crossAdsHome.get());
@@ -129,15 +136,15 @@ void Home::OnClickBtnSound() {
 }
 
 void Home::UpdateMusicState() {
-    if (musicImage)
-        UiUtil::SetSprite(musicImage.get(), SectionSettings::MusicEnable() ? musicEnableSprite
-                                                                           : musicDisableSprite);
+    const bool on = SectionSettings::MusicEnable();
+    if (musicImage) UiUtil::SetSprite(musicImage.get(), on ? musicEnableSprite : musicDisableSprite);
+    if (musicOffMark) musicOffMark->SetActive(!on);
 }
 
 void Home::UpdateSoundState() {
-    if (soundImage)
-        UiUtil::SetSprite(soundImage.get(), SectionSettings::SoundEnable() ? soundEnableSprite
-                                                                           : soundDisableSprite);
+    const bool on = SectionSettings::SoundEnable();
+    if (soundImage) UiUtil::SetSprite(soundImage.get(), on ? soundEnableSprite : soundDisableSprite);
+    if (soundOffMark) soundOffMark->SetActive(!on);
 }
 
 }  // namespace game

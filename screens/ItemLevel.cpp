@@ -12,6 +12,9 @@
 #include "screens/WinPopup.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
+#include "platform/tween/Tween.h"
+#include "screens/PlayerTexts.h"
+#include "screens/Toast.h"
 #include "screens/UiUtil.h"
 #include "services/Bridge.h"
 
@@ -32,9 +35,13 @@ void ItemLevel::Reflect(fw::Reflector& r) {
     r.field("colorPass", colorPass);
     r.field("colorNotPass", colorNotPass);
     r.field("colorProcessing", colorProcessing);
+    r.field("textColorPass", textColorPass);
+    r.field("textColorNotPass", textColorNotPass);
+    r.field("textColorProcessing", textColorProcessing);
     r.field("showInUI", showInUI);
     r.field("container", container);
     r.handler("OnLevelButtonClick", &ItemLevel::OnLevelButtonClick);
+    r.handler("OnLockedClick", &ItemLevel::OnLockedClick);
 }
 
 void ItemLevel::Init(int id) {
@@ -53,20 +60,24 @@ void ItemLevel::UpdateUI() {
 void ItemLevel::UpdateItem() {
     const int last = SectionSettings::LastLevel();
     const fw::Sprite* bg = nullptr;
-    fw::Color color;
+    fw::Color color, textColor;
     bool tick = false, enabled = true;
     if (ID < last || (ID == last && last == SectionSettings::TotalLevel)) {
         bg = &bgImagePass;
         color = colorPass;
+        textColor = textColorPass;
         tick = true;
     } else if (ID == last) {
         bg = &bgImageProcessing;
         color = colorProcessing;
+        textColor = textColorProcessing;
     } else {
         bg = &bgImageNotPass;
         color = colorNotPass;
+        textColor = textColorNotPass;
         enabled = false;
     }
+    if (itemLevelId) itemLevelId->color = textColor;
     if (bgImage) {
         if (bg->IsSet()) UiUtil::SetSprite(bgImage.get(), *bg);
         UiUtil::SetColor(bgImage.get(), color);
@@ -91,6 +102,17 @@ void ItemLevel::HideByOptimize() {
 void ItemLevel::OnLevelButtonClick() {
     if (button && !UiUtil::IsInteractable(button.get())) return;
     PlayLevel(false);
+}
+
+void ItemLevel::OnLockedClick() {
+    if (container) {
+        fw::Node* c = container.get();
+        fw::Tw::KillTweensOf(c);
+        c->localPosition = {0, 0, 0};  // the content's place in the cell
+        fw::Tw::ShakePosition(c, 0.35f, fw::Vec3{14, 0, 0}, 24, 0.f);
+    }
+    if (auto* sm = SoundManager::instance.get()) sm->PlayAudioClip(sm->locked);
+    Toast::Show(texts::LevelLocked(ID, SectionSettings::LastLevel()));
 }
 
 void ItemLevel::PlayLevel(bool closeOtherScreens) {

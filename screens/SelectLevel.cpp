@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/Home.h"
 #include "screens/ItemLevel.h"
+#include "screens/PlayerTexts.h"
 #include "screens/ScrollRectExtension.h"
 #include "screens/UIController.h"
 #include "screens/UiUtil.h"
@@ -31,6 +32,7 @@ void SelectLevel::Reflect(fw::Reflector& r) {
     r.field("isInit", isInit);
     r.field("height", height);
     r.field("crossAdsSelectLevel", crossAdsSelectLevel);
+    r.field("progressText", progressText);
     r.handler("OnClose", &SelectLevel::OnClose);
     r.handler("OnClickBackToHome", &SelectLevel::OnClickBackToHome);
     r.handler("UpdateCurrentLevel", &SelectLevel::UpdateCurrentLevel);
@@ -108,6 +110,9 @@ void SelectLevel::OnChangeValue() {
 
 void SelectLevel::OnOpen(bool scrollToLast) {
     if (container) container->SetActive(true);
+    if (progressText)
+        UiUtil::SetText(progressText.get(),
+                        texts::Progress(SectionSettings::PassedLevels(), SectionSettings::TotalLevel));
     UIController::ShowCrossAds(crossAdsSelectLevel.get());
     if (auto* sm = SoundManager::instance.get()) {
         sm->StopMusicGamePlay();

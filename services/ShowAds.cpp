@@ -7,6 +7,8 @@
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/ServiceHost.h"
 #include "platform/services/Social.h"
+#include "screens/PlayerTexts.h"
+#include "screens/Toast.h"
 #include "services/GlobalVariable.h"
 
 namespace game {
@@ -122,7 +124,9 @@ void ShowAds::ShowAd(AdEventPtr onSuccess) {
     ExecuteOnMainThread.Enqueue([this, onSuccess = std::move(onSuccess)] {
         timecallshowinter = Now();
         onSuccessEvent = onSuccess;
-        if (fw::AdMediation* sdk = Mediation()) sdk->ShowRewardedVideo();
+        fw::AdMediation* sdk = Mediation();
+        rewardPending = sdk != nullptr;
+        if (sdk) sdk->ShowRewardedVideo();
     });
 }
 
@@ -144,7 +148,13 @@ void ShowAds::OnApplicationPause(bool isPaused) {
 
 void ShowAds::RewardedVideoAdOpenedEvent() {}
 void ShowAds::RewardedVideoAdClickedEvent(const fw::AdPlacement&) {}
-void ShowAds::RewardedVideoAdClosedEvent() {}
+void ShowAds::RewardedVideoAdClosedEvent() {
+    ExecuteOnMainThread.Enqueue([this] {
+        if (!rewardPending) return;
+        rewardPending = false;
+        Toast::Show(texts::kNoRewardClosedEarly);
+    });
+}
 void ShowAds::RewardedVideoAvailabilityChangedEvent(bool) {}
 void ShowAds::RewardedVideoAdStartedEvent() {}
 void ShowAds::RewardedVideoAdEndedEvent() {}
@@ -152,11 +162,14 @@ void ShowAds::RewardedVideoAdEndedEvent() {}
 void ShowAds::RewardedVideoAdRewardedEvent(const fw::AdPlacement&) {
     ExecuteOnMainThread.Enqueue([this] {
         timecallshowinter = Now();
+        rewardPending = false;
         if (onSuccessEvent) onSuccessEvent->Invoke();
     });
 }
 
-void ShowAds::RewardedVideoAdShowFailedEvent(const fw::AdError&) {}
+void ShowAds::RewardedVideoAdShowFailedEvent(const fw::AdError&) {
+    ExecuteOnMainThread.Enqueue([this] { rewardPending = false; });
+}
 void ShowAds::InterstitialAdReadyEvent() {}
 void ShowAds::InterstitialAdLoadFailedEvent(const fw::AdError&) {}
 void ShowAds::InterstitialAdShowSucceededEvent() {}

@@ -30,7 +30,7 @@ TEST_F(GameScene, GridCellStatesFollowLastLevel) {
         bool tick, enabled;
         fw::Color color;
     };
-    const fw::Color pass = fw::Color::FromHex("#2EC4B6"), locked = fw::Color::FromHex("#D8CFC0"),
+    const fw::Color pass = fw::Color::FromHex("#2EC4B6"), locked = fw::Color::FromHex("#E6DED0"),
                     frontier = fw::Color::FromHex("#FF6B5B");
     const Case cases[] = {
         {1, 1, false, true, frontier}, {1, 2, false, false, locked}, {1, 300, false, false, locked},
