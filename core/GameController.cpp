@@ -12,6 +12,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
+#include "platform/storage/Prefs.h"
 #include "platform/services/LaunchOptions.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,10 @@
 #include "services/Bridge.h"
 
 namespace game {
+
+namespace {
+const fw::CodeText kLevelTitle{"hud.level", "ui/HUD:TopBar/TitlePill/levelName"};
+}  // namespace
 
 FW_REGISTER(GameController);
 
@@ -101,6 +106,7 @@ int GameController::AdvanceFrom(int id) {
     if (id == SectionSettings::LastLevel()) SectionSettings::SetLastLevel(NextLevelOf(id, total));
     const int next = NextLevelOf(id, total);
     SectionSettings::SetCurrentLevel(next);
+    fw::Prefs::Global().FlushSoon();  // a level ended: its progress goes to the file now
     return next;
 }
 
@@ -109,7 +115,7 @@ void GameController::RecordWin(int id) {
     if (id == SectionSettings::LastLevel()) SectionSettings::SetLastLevel(NextLevelOf(id, total));
     // After the last level Next starts the road again at level 1.
     SectionSettings::SetCurrentLevel(id == total ? 1 : NextLevelOf(id, total));
-    if (!SectionSettings::Flush()) fw::Log::Error("The win of level " + std::to_string(id) + " could not be stored");
+    SectionSettings::Flush();
     auto* ui = UIController::instance.get();
     if (ui && ui->selectLevel) {
         const int last = SectionSettings::LastLevel();
@@ -144,10 +150,10 @@ void GameController::LoadLevel(int id) {
     fw::Input::multiTouchEnabled = true;
     auto* ui = UIController::instance.get();
     GamePlay* hud = ui ? ui->gamePlay.get() : nullptr;
-    const std::string title = "LEVEL " + std::to_string(id);
+    const fw::TextArgs number{{"n", std::to_string(id)}};
     if (hud) {
-        if (hud->levelName) UiUtil::SetText(hud->levelName.get(), title);
-        if (hud->levelNameForCapture) UiUtil::SetText(hud->levelNameForCapture.get(), title);
+        if (hud->levelName) hud->levelName->SetTextId(kLevelTitle.id(), number);
+        if (hud->levelNameForCapture) hud->levelNameForCapture->SetTextId(kLevelTitle.id(), number);
         if (hud->btnBack) UiUtil::SetInteractable(hud->btnBack.get(), true);
         if (hud->btnHint) UiUtil::SetInteractable(hud->btnHint.get(), true);
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);

@@ -29,6 +29,6 @@ int SectionSettings::PassedLevels() {
     return last > 1 ? last - 1 : 0;
 }
 
-bool SectionSettings::Flush() { return fw::Prefs::Global().Flush(); }
+void SectionSettings::Flush() { fw::Prefs::Global().Flush(); }
 
 }  // namespace game

@@ -29,8 +29,9 @@ public:
     // Levels the grid shows as passed: every level below LastLevel, all of them once
     // LastLevel is the last level.
     static int PassedLevels();
-    // Makes every value stored so far durable now; false when the store could not write.
-    static bool Flush();
+    // Makes every value stored so far durable now (the store writes changes a moment later;
+    // a won level must not wait for that).
+    static void Flush();
 };
 
 }  // namespace game

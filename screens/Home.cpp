@@ -5,16 +5,21 @@
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Label.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "screens/GamePlay.h"
-#include "screens/PlayerTexts.h"
 #include "screens/UIController.h"
 #include "screens/UiUtil.h"
 
 namespace game {
 
 FW_REGISTER(Home);
+
+namespace {
+const fw::CodeText kProgress{"home.progress", "ui/Home:Progress/Label"};  // "12 / 300"
+}  // namespace
 
 void Home::Reflect(fw::Reflector& r) {
     r.field("zoomInPos", zoomInPos);
@@ -50,8 +55,8 @@ void Home::Start() {
 void Home::OnOpen() {
     node()->SetActive(true);
     if (progressText)
-        UiUtil::SetText(progressText.get(),
-                        texts::Progress(SectionSettings::PassedLevels(), SectionSettings::TotalLevel));
+        progressText->SetTextId(kProgress.id(), {{"n", std::to_string(SectionSettings::PassedLevels())},
+                                                 {"total", std::to_string(SectionSettings::TotalLevel)}});
     if (SoundManager::instance) SoundManager::instance->PlayMusicMainMenu();
     TaskUtil::Delay(this, [] {
         if (UIController::instance) UIController::ShowCrossAds(UIController::instance->crossAdsHome.get());

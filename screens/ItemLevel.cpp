@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -13,7 +14,6 @@
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
 #include "platform/tween/Tween.h"
-#include "screens/PlayerTexts.h"
 #include "screens/Toast.h"
 #include "screens/UiUtil.h"
 #include "services/Bridge.h"
@@ -21,6 +21,10 @@
 namespace game {
 
 FW_REGISTER(ItemLevel);
+
+namespace {
+const fw::CodeText kLocked{"toast.level_locked", "ui/Toast:Pill/Text"};
+}
 
 void ItemLevel::Reflect(fw::Reflector& r) {
     r.field("ID", ID);
@@ -112,7 +116,7 @@ void ItemLevel::OnLockedClick() {
         fw::Tw::ShakePosition(c, 0.35f, fw::Vec3{14, 0, 0}, 24, 0.f);
     }
     if (auto* sm = SoundManager::instance.get()) sm->PlayAudioClip(sm->locked);
-    Toast::Show(texts::LevelLocked(ID, SectionSettings::LastLevel()));
+    Toast::Show(kLocked, {{"n", std::to_string(ID)}, {"frontier", std::to_string(SectionSettings::LastLevel())}});
 }
 
 void ItemLevel::PlayLevel(bool closeOtherScreens) {

@@ -5,11 +5,12 @@
 #include "core/SectionSettings.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/Home.h"
 #include "screens/ItemLevel.h"
-#include "screens/PlayerTexts.h"
 #include "screens/ScrollRectExtension.h"
 #include "screens/UIController.h"
 #include "screens/UiUtil.h"
@@ -18,6 +19,10 @@
 namespace game {
 
 FW_REGISTER(SelectLevel);
+
+namespace {
+const fw::CodeText kProgress{"select.progress", "ui/SelectLevel:Container/Header/Progress"};  // "12 / 300"
+}  // namespace
 
 void SelectLevel::Reflect(fw::Reflector& r) {
     r.field("scrollRect", scrollRect);
@@ -111,8 +116,8 @@ void SelectLevel::OnChangeValue() {
 void SelectLevel::OnOpen(bool scrollToLast) {
     if (container) container->SetActive(true);
     if (progressText)
-        UiUtil::SetText(progressText.get(),
-                        texts::Progress(SectionSettings::PassedLevels(), SectionSettings::TotalLevel));
+        progressText->SetTextId(kProgress.id(), {{"n", std::to_string(SectionSettings::PassedLevels())},
+                                                 {"total", std::to_string(SectionSettings::TotalLevel)}});
     UIController::ShowCrossAds(crossAdsSelectLevel.get());
     if (auto* sm = SoundManager::instance.get()) {
         sm->StopMusicGamePlay();

@@ -6,10 +6,10 @@
 #include "platform/core/Log.h"
 #include "platform/net/LinkOpener.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/ServiceHost.h"
-#include "screens/PlayerTexts.h"
 #include "screens/SharedPicture.h"
 #include "screens/Toast.h"
 #include "screens/UiUtil.h"
@@ -17,6 +17,17 @@
 namespace game {
 
 FW_REGISTER(SharePanel);
+
+namespace {
+// What the targets say in the toast.
+const fw::CodeText kSaved{"toast.picture_saved", "ui/Toast:Pill/Text"};
+const fw::CodeText kNotSaved{"toast.picture_not_saved", "ui/Toast:Pill/Text"};
+const fw::CodeText kCopied{"toast.location_copied", "ui/Toast:Pill/Text"};
+const fw::CodeText kCaptionCopied{"toast.caption_copied", "ui/Toast:Pill/Text"};
+const fw::CodeText kNoClipboard{"toast.no_clipboard", "ui/Toast:Pill/Text"};
+const fw::CodeText kOpened{"toast.picture_opened", "ui/Toast:Pill/Text"};
+const fw::CodeText kNotOpened{"toast.picture_not_opened", "ui/Toast:Pill/Text"};
+}  // namespace
 
 namespace {
 struct Pending {
@@ -132,7 +143,7 @@ std::string SharePanel::SavedPicture() {
     saved_ = SaveDatedCopy(content_.filePath, fw::DataPaths::PicturesDir(), error);
     if (saved_.empty()) {
         fw::Log::Warning("Picture not saved: " + error);
-        Toast::Show(texts::PictureNotSaved(error));
+        Toast::Show(kNotSaved, {{"why", error}});
     } else {
         fw::Log::Info("Picture saved to " + saved_);
     }
@@ -141,24 +152,25 @@ std::string SharePanel::SavedPicture() {
 
 void SharePanel::OnClickSave() {
     const std::string path = SavedPicture();
-    if (!path.empty()) Toast::Show(texts::PictureSaved(path));
+    if (!path.empty()) Toast::Show(kSaved, {{"path", path}});
 }
 
 void SharePanel::OnClickCopy() {
     const std::string path = SavedPicture();
     if (path.empty()) return;
-    Toast::Show(fw::Clipboard::SetText(path) ? texts::PathCopied(path) : texts::kNothingToCopy);
+    if (fw::Clipboard::SetText(path)) Toast::Show(kCopied, {{"path", path}});
+    else Toast::Show(kNoClipboard);
 }
 
 void SharePanel::OnClickOpen() {
     const bool ok = fw::OpenLocalFile(content_.filePath, fw::ServiceHost::Headless());
-    Toast::Show(ok ? texts::kPictureOpened : texts::kPictureNotOpened);
+    Toast::Show(ok ? kOpened : kNotOpened);
 }
 
 void SharePanel::OnClickCaption() {
     std::string caption = content_.subject;
     if (!content_.text.empty()) caption += (caption.empty() ? "" : " ") + content_.text;
-    Toast::Show(fw::Clipboard::SetText(caption) ? texts::kCaptionCopied : texts::kNothingToCopy);
+    Toast::Show(fw::Clipboard::SetText(caption) ? kCaptionCopied : kNoClipboard);
 }
 
 }  // namespace game

@@ -26,14 +26,14 @@ void Toast::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void Toast::Show(const std::string& line) {
-    fw::Log::Info("Toast: " + line);
-    if (Toast* t = instance.get(); t && !t->IsDestroyed()) t->Present(line);
+void Toast::Show(const fw::CodeText& line, const fw::TextArgs& args) {
+    fw::Log::Info("Toast: " + line.Get(args));
+    if (Toast* t = instance.get(); t && !t->IsDestroyed()) t->Present(line, args);
 }
 
-void Toast::Present(const std::string& line) {
+void Toast::Present(const fw::CodeText& line, const fw::TextArgs& args) {
     const int gen = ++generation_;
-    if (text) UiUtil::SetText(text.get(), line);
+    if (text) text->SetTextId(line.id(), args);
     if (container) container->SetActive(true);
     fw::CanvasGroup* g = group.get();
     if (g) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/text/Strings.h"
 
 namespace fw {
 class Label;
@@ -29,10 +30,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Says line on the game's toast (only logs it when the scene has none).
-    static void Show(const std::string& line);
-    // Shows line on this toast.
-    void Present(const std::string& line);
+    // Says a text on the game's toast, in the current language (only logs it when the scene
+    // has no toast). The texts a toast says are declared with shownIn "ui/Toast:Pill/Text".
+    static void Show(const fw::CodeText& text, const fw::TextArgs& args = {});
+    // Shows a text on this toast.
+    void Present(const fw::CodeText& text, const fw::TextArgs& args = {});
     // The line showing now, empty when quiet.
     std::string Showing() const;
 

@@ -2,16 +2,20 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/ServiceHost.h"
 #include "platform/services/Social.h"
-#include "screens/PlayerTexts.h"
 #include "screens/Toast.h"
 #include "services/GlobalVariable.h"
 
 namespace game {
+
+namespace {
+const fw::CodeText kNoReward{"toast.no_reward", "ui/Toast:Pill/Text"};
+}  // namespace
 
 FW_REGISTER(ShowAds);
 
@@ -152,7 +156,7 @@ void ShowAds::RewardedVideoAdClosedEvent() {
     ExecuteOnMainThread.Enqueue([this] {
         if (!rewardPending) return;
         rewardPending = false;
-        Toast::Show(texts::kNoRewardClosedEarly);
+        Toast::Show(kNoReward);
     });
 }
 void ShowAds::RewardedVideoAvailabilityChangedEvent(bool) {}

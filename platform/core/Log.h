@@ -6,7 +6,9 @@
 // past kRotateBytes: fumewick.log.1 becomes fumewick.log.2 (the older .2 is dropped), the log
 // becomes fumewick.log.1, and a new log starts, so at most three files are ever kept.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -37,5 +39,10 @@ public:
     // Forgets the in-memory record (the file is left as it is).
     static void Clear();
 };
+
+// A text that came from outside (a URL, a remote value, a push message) made safe for a log
+// line: control bytes become '?', and beyond maxBytes it is cut and ends in "...", so it can
+// neither forge nor flood lines.
+std::string Printable(std::string_view s, std::size_t maxBytes = 200);
 
 }  // namespace fw

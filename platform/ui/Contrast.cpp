@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/render/Renderer.h"
+#include "platform/render/Utf8.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -14,14 +14,33 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
-namespace fw::contrast {
+namespace fw {
 
 namespace {
-
-double Linear(float channel) {
-    const double c = std::clamp(static_cast<double>(channel), 0.0, 1.0);
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+float Linear(float channel) {
+    channel = std::clamp(channel, 0.f, 1.f);
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
 }
+}  // namespace
+
+float RelativeLuminance(Color c) {
+    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
+
+float ContrastRatio(Color a, Color b) {
+    float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color Over(Color c, Color background) {
+    float a = std::clamp(c.a, 0.f, 1.f);
+    return {c.r * a + background.r * (1 - a), c.g * a + background.g * (1 - a),
+            c.b * a + background.b * (1 - a), 1.f};
+}
+
+namespace contrast {
+
+namespace {
 
 // The world-space box of a UI node's rectangle (rotations are not used by the screens).
 bool WorldBox(const Node* n, Rect& out) {
@@ -98,22 +117,7 @@ const Node* TopOf(const Node* n) {
 
 }  // namespace
 
-double Luminance(Color c) {
-    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
-}
-
-double Ratio(Color a, Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-Color Over(Color top, Color below) {
-    const float a = std::clamp(top.a, 0.f, 1.f);
-    return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
-            top.b * a + below.b * (1 - a), 1.f};
-}
-
-double RequiredForText(float fontSize) { return fontSize >= kLargeTextSize ? kLargeText : kText; }
+float RequiredForText(float fontSize) { return fontSize >= kLargeTextSize ? kLargeText : kText; }
 
 Color BackgroundAt(const Node* node, Vec2 worldPoint, Color base) {
     Walk w;
@@ -132,11 +136,11 @@ float ShownAlpha(const Node* node, float colourAlpha) {
     return a;
 }
 
-double LabelContrast(const Label& label, Color base) {
+float LabelContrast(const Label& label, Color base) {
     const Node* n = label.node();
     int glyphs = TextGlyphCount(label.text);
     Rect box;
-    if (glyphs == 0 || !WorldBox(n, box)) return 21.0;
+    if (glyphs == 0 || !WorldBox(n, box)) return 21.f;
     auto* rt = n->GetComponent<RectTransform>();
     const float localW = rt->LocalRect().w;
     const float unit = localW > 0 ? box.w / localW : 1.f;  // world units per canvas unit
@@ -154,28 +158,29 @@ double LabelContrast(const Label& label, Color base) {
             for (int i = 0; i < 3; ++i) xs[i] = box.x + box.w * 0.5f + textW * (0.4f * (i - 1));
             break;
     }
-    double worst = 21.0;
+    float worst = 21.f;
     Color ink = label.color;
     ink.a = ShownAlpha(n, label.color.a);
     for (float x : xs) {
         const Color bg = BackgroundAt(n, {x, cy}, base);
-        worst = std::min(worst, Ratio(Over(ink, bg), bg));
+        worst = std::min(worst, ContrastRatio(Over(ink, bg), bg));
     }
     return worst;
 }
 
-double IconContrast(const unsigned char* rgba, int w, int h, Color background, double share) {
-    std::vector<double> ratios;
+float IconContrast(const unsigned char* rgba, int w, int h, Color background, float share) {
+    std::vector<float> ratios;
     for (int i = 0; i < w * h; ++i) {
         const unsigned char* px = rgba + size_t(i) * 4;
         if (px[3] < 128) continue;
         const Color c{px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, px[3] / 255.f};
-        ratios.push_back(Ratio(Over(c, background), background));
+        ratios.push_back(ContrastRatio(Over(c, background), background));
     }
-    if (ratios.empty()) return 1.0;
+    if (ratios.empty()) return 1.f;
     std::sort(ratios.begin(), ratios.end(), std::greater<>());
     const size_t at = std::min(ratios.size() - 1, static_cast<size_t>(share * ratios.size()));
     return ratios[at];
 }
 
-}  // namespace fw::contrast
+}  // namespace contrast
+}  // namespace fw

@@ -1,6 +1,6 @@
 // A real window under a virtual display: the demo scene opens at 450x800, renders frames
 // and the last one is read back; hiding the window pauses the game. Skipped when Xvfb cannot be started here.
-#include "app/App.h"
+#include "platform/app/App.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -8,9 +8,11 @@
 #include <map>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/Utf8.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Palette.h"
 #include "screens/Toast.h"
+#include "screens/UiUtil.h"
 
 using namespace game;
 using gametest::GameScene;
@@ -33,16 +35,16 @@ std::string PathOf(const fw::Node* n) {
 
 TEST(Contrast, RatiosOfKnownColours) {
     using fw::Color;
-    EXPECT_NEAR(contrast::Ratio(Color::FromHex("#000000"), Color::FromHex("#FFFFFF")), 21.0, 1e-6);
-    EXPECT_NEAR(contrast::Ratio(Color::FromHex("#FFFFFF"), Color::FromHex("#FFFFFF")), 1.0, 1e-6);
+    EXPECT_NEAR(fw::ContrastRatio(Color::FromHex("#000000"), Color::FromHex("#FFFFFF")), 21.0, 1e-4);
+    EXPECT_NEAR(fw::ContrastRatio(Color::FromHex("#FFFFFF"), Color::FromHex("#FFFFFF")), 1.0, 1e-4);
     // The figures the guidelines publish for these greys on white.
-    EXPECT_NEAR(contrast::Ratio(Color::FromHex("#767676"), Color::FromHex("#FFFFFF")), 4.54, 0.01);
-    EXPECT_NEAR(contrast::Ratio(Color::FromHex("#FFFFFF"), Color::FromHex("#949494")), 3.03, 0.01);
+    EXPECT_NEAR(fw::ContrastRatio(Color::FromHex("#767676"), Color::FromHex("#FFFFFF")), 4.54, 0.01);
+    EXPECT_NEAR(fw::ContrastRatio(Color::FromHex("#FFFFFF"), Color::FromHex("#949494")), 3.03, 0.01);
     // Half-transparent black over white is the mid grey it shows as.
-    const Color half = contrast::Over(Color{0, 0, 0, 0.5f}, Color::FromHex("#FFFFFF"));
+    const Color half = fw::Over(Color{0, 0, 0, 0.5f}, Color::FromHex("#FFFFFF"));
     EXPECT_NEAR(half.r, 0.5f, 1e-6);
-    EXPECT_EQ(contrast::RequiredForText(23.f), 4.5);
-    EXPECT_EQ(contrast::RequiredForText(24.f), 3.0);
+    EXPECT_EQ(contrast::RequiredForText(23.f), 4.5f);
+    EXPECT_EQ(contrast::RequiredForText(24.f), 3.0f);
 }
 
 TEST(Contrast, TheBackgroundIsWhatIsDrawnBeforeTheNodeAtThatPoint) {
@@ -68,7 +70,7 @@ TEST(Contrast, TheBackgroundIsWhatIsDrawnBeforeTheNodeAtThatPoint) {
     fw::Node* text = root->FindDeep("Text");
     const fw::Vec3 p = text->Position();
     const fw::Color bg = contrast::BackgroundAt(text, p.xy(), fw::Palette::Cream);
-    const fw::Color want = contrast::Over(fw::Color::FromHex("#FF6B5B80"), fw::Color::FromHex("#FFF6E5"));
+    const fw::Color want = fw::Over(fw::Color::FromHex("#FF6B5B80"), fw::Color::FromHex("#FFF6E5"));
     EXPECT_NEAR(bg.r, want.r, 0.01f);
     EXPECT_NEAR(bg.g, want.g, 0.01f);
     EXPECT_NEAR(contrast::ShownAlpha(text, 1.f), 0.5f, 1e-6);
@@ -82,14 +84,17 @@ TEST(Contrast, TheBackgroundIsWhatIsDrawnBeforeTheNodeAtThatPoint) {
 TEST_F(GameScene, EveryLabelOfTheScreensIsReadableOnItsBackground) {
     SectionSettings::SetLastLevel(12);  // the grid shows passed, frontier and locked cells
     Open();
-    if (auto* t = Toast::instance.get()) t->Present("Saved to /home/player/Pictures/Fumewick.png");
+    if (auto* t = Toast::instance.get()) {  // a toast showing, as after Save
+        t->container->SetActive(true);
+        UiUtil::SetText(t->text.get(), "Saved to /home/player/Pictures/Fumewick.png");
+    }
     int checked = 0;
     EachNode(scene, [&](fw::Node* n) {
         auto* label = n->GetComponent<fw::Label>();
         if (!label || fw::TextGlyphCount(label->text) == 0) return;
         ++checked;
-        const double got = contrast::LabelContrast(*label, fw::Palette::Cream);
-        const double need = contrast::RequiredForText(label->fontSize);
+        const float got = contrast::LabelContrast(*label, fw::Palette::Cream);
+        const float need = contrast::RequiredForText(label->fontSize);
         EXPECT_GE(got, need) << PathOf(n) << " \"" << label->text << "\" is " << got << ":1";
     });
     EXPECT_GT(checked, 60);  // the whole scene was walked, 300 cell numbers among them
@@ -103,7 +108,7 @@ TEST_F(GameScene, EveryIconOfTheScreensStandsOutFromItsBackground) {
     Open();
     fw::Renderer r;
     ASSERT_TRUE(r.Init(64, 64, true, "icons"));
-    std::map<std::string, double> measured;  // emoji + background -> contrast
+    std::map<std::string, float> measured;  // emoji + background -> contrast
     int checked = 0;
     EachNode(scene, [&](fw::Node* n) {
         auto* img = n->GetComponent<fw::Image>();

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "core/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"

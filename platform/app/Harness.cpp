@@ -1,4 +1,4 @@
-#include "app/Harness.h"
+#include "platform/app/Harness.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "platform/app/Script.h"
 
 #include <cmath>
 #include <cstdlib>
