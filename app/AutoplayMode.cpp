@@ -8,7 +8,8 @@ namespace {
 struct Registrar {
     Registrar() {
         App::RegisterOption({"--autoplay", true,
-                             "play the walkthroughs of levels A-B in a row (headless), e.g. 1-300"});
+                             "play the walkthroughs of levels A-B in a row (headless), e.g. 1-300; "
+                             "one line per level and a summary", "A-B"});
         App::RegisterMode("--autoplay", [](App& app, const std::string& range) {
             return game::RunAutoplay(range, app);
         });

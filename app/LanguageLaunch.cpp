@@ -20,7 +20,7 @@ struct Registrar {
     Registrar() {
         App::RegisterOption({"--lang", true,
                              "show the texts in language CODE for this run (en, es, pt-BR, fr, de, "
-                             "it, ru, tr); default: the stored choice, else the system's"});
+                             "it, ru, tr); default: the stored choice, else the system's", "CODE"});
         App::AddStartupHook(App::Stage::BeforeScene, LoadTexts);
     }
 } g_registrar;

@@ -1,5 +1,6 @@
 #include "screens/KeyboardNavigation.h"
 
+#include "platform/core/QuitRequest.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/AdMediation.h"
@@ -64,6 +65,10 @@ KeyTarget* KeyboardNavigation::Press(fw::KeyCode key) {
     else t->Confirm();
     return t;
 }
+
+// The program leaves Escape to us while we are in the scene (it quits at once elsewhere).
+void KeyboardNavigation::Awake() { fw::QuitRequest::SetEscapeHandled(true); }
+void KeyboardNavigation::OnDestroy() { fw::QuitRequest::SetEscapeHandled(false); }
 
 void KeyboardNavigation::Update() {
     for (fw::KeyCode k : {fw::KeyCode::Escape, fw::KeyCode::Return, fw::KeyCode::Space})

@@ -34,6 +34,8 @@ class KeyboardNavigation : public fw::Component {
     FW_CLASS(KeyboardNavigation)
 public:
     void Reflect(fw::Reflector& r) override {}
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Handles a key as if it went down now: Escape, Return or Space; others are ignored.

@@ -1,5 +1,6 @@
 #include "screens/SharePanel.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -97,6 +98,16 @@ void SharePanel::OnClickClose() {
 
 namespace fs = std::filesystem;
 
+namespace {
+// A path as the player reads it: the home folder as "~".
+std::string Shown(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string h = home && *home == '/' ? home : "";
+    if (h.size() > 1 && path.rfind(h + "/", 0) == 0) return "~" + path.substr(h.size());
+    return path;
+}
+}  // namespace
+
 std::string SharePanel::SaveDatedCopy(const std::string& from, const std::string& folder,
                                       std::string& error) {
     std::error_code ec;
@@ -152,13 +163,13 @@ std::string SharePanel::SavedPicture() {
 
 void SharePanel::OnClickSave() {
     const std::string path = SavedPicture();
-    if (!path.empty()) Toast::Show(kSaved, {{"path", path}});
+    if (!path.empty()) Toast::Show(kSaved, {{"path", Shown(path)}});
 }
 
 void SharePanel::OnClickCopy() {
     const std::string path = SavedPicture();
     if (path.empty()) return;
-    if (fw::Clipboard::SetText(path)) Toast::Show(kCopied, {{"path", path}});
+    if (fw::Clipboard::SetText(path)) Toast::Show(kCopied, {{"path", Shown(path)}});
     else Toast::Show(kNoClipboard);
 }
 

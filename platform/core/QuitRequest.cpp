@@ -8,6 +8,7 @@ namespace fw {
 
 namespace {
 std::atomic<bool> g_asked{false};
+std::atomic<bool> g_escapeHandled{false};
 }
 
 void QuitRequest::Ask() {
@@ -17,5 +18,9 @@ void QuitRequest::Ask() {
 bool QuitRequest::Asked() { return g_asked.load(); }
 
 void QuitRequest::Clear() { g_asked = false; }
+
+void QuitRequest::SetEscapeHandled(bool handled) { g_escapeHandled = handled; }
+
+bool QuitRequest::EscapeHandled() { return g_escapeHandled.load(); }
 
 }  // namespace fw

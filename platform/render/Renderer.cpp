@@ -611,6 +611,28 @@ int Renderer::ScreenHeight() const {
 SDL_Window* Renderer::Window() const { return impl->window; }
 SDL_Renderer* Renderer::SdlRenderer() const { return impl->ren; }
 
+void Renderer::SetWindowIcon(const uint8_t* rgba, int w, int h) {
+    SDL_Window* win = impl->window;
+    if (!win || !rgba || w < 1 || h < 1) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(win, s);
+    SDL_FreeSurface(s);
+}
+
+void Renderer::SetFullscreen(bool on) {
+    SDL_Window* win = impl->window;
+    if (!win || on == IsFullscreen()) return;
+    if (SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Renderer: fullscreen refused: ") + SDL_GetError());
+}
+
+bool Renderer::IsFullscreen() const {
+    SDL_Window* win = impl->window;
+    return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void Renderer::SetVSync(bool on) {
     if (impl->ren && !impl->headless) SDL_RenderSetVSync(impl->ren, on ? 1 : 0);
 }

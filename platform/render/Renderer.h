@@ -88,6 +88,12 @@ public:
     SDL_Renderer* SdlRenderer() const;
     // Window: turns waiting for the display's refresh in Present on or off (on by default).
     void SetVSync(bool on);
+    // Window: the picture the desktop shows for the window (RGBA, not premultiplied, w x h).
+    // Ignored headless.
+    void SetWindowIcon(const uint8_t* rgba, int w, int h);
+    // Window: fullscreen at the desktop's resolution, or back to the window; ignored headless.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
 
     // Starts a frame on the output: ends any capture target, empties the clip stack, resets
     // the frame counters and fills the output with clear.
