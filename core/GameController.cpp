@@ -211,6 +211,7 @@ void OpenWinPopup() {
 }  // namespace
 
 void GameController::CheckWin() {
+    ++winCount;
     UIController::currentState = UIController::State::None;
     RecordWin(currentLevelID);
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
@@ -231,6 +232,7 @@ void GameController::CheckWin() {
 }
 
 void GameController::DoWin() {
+    ++winCount;
     UIController::currentState = UIController::State::None;
     RecordWin(currentLevelID);
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
