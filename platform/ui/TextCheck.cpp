@@ -76,9 +76,12 @@ Templates BuildPlayerTemplates(const TextCheckOptions& options) {
 
 }  // namespace
 
-std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOptions& options) {
+std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOptions& options,
+                                       std::vector<TextShrink>* shrink) {
     Templates templates = BuildPlayerTemplates(options);
     std::vector<std::string> faults = templates.faults;
+    std::vector<TextShrink> shrinks;
+    for (const StringTable& t : Strings::Tables()) shrinks.push_back({t.code});
     std::set<std::string> used{Strings::kLanguageNameId};
 
     // One label, one text id: every language, every scale.
@@ -91,8 +94,15 @@ std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOption
             const StringEntry* e = table.Find(id);
             if (!e) continue;  // the table check reports it
             std::string shown = Sample(e->text);
+            TextShrink& sh = shrinks[&table - Strings::Tables().data()];
             for (float scale : options.scales) {
                 Label::Fit fit = label.FitText(renderer, shown, scale);
+                if (fit.size < label.fontSize * scale - 0.01f) ++sh.shrunk;
+                float part = fit.size / label.fontSize;
+                if (part < sh.smallest) {
+                    sh.smallest = part;
+                    sh.where = where + ": " + id + " at " + Num(scale);
+                }
                 if (fit.fits) continue;
                 Rect box = label.RaycastRect();
                 faults.push_back(where + ": '" + id + "' in " + table.code + " at text size " +
@@ -142,6 +152,7 @@ std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOption
             if (!used.count(id))
                 faults.push_back(en->file + ":" + std::to_string(e.line) + ": '" + id +
                                  "' is shown by no template label and no code text");
+    if (shrink) *shrink = std::move(shrinks);
     return faults;
 }
 

@@ -17,8 +17,19 @@ struct TextCheckOptions {
     std::vector<std::string> skipPrefixes;    // resource paths players never see ("gallery/")
 };
 
+// How far each language had to shrink its texts: the smallest drawn size as a part of the
+// label's own fontSize (the floor is Label::kFloorFraction), and where.
+struct TextShrink {
+    std::string language;
+    float smallest = 1;     // drawn size / fontSize, over every scale
+    std::string where;      // "file: node: id at scale"
+    int shrunk = 0;         // (text, scale) pairs drawn smaller than fontSize * scale
+};
+
 // Faults, one line each ("file: node: ..."); empty when every text fits. The tables must be
-// loaded (Strings::Load); renderer must be initialised (headless is fine).
-std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOptions& options);
+// loaded (Strings::Load); renderer must be initialised (headless is fine). shrink, when
+// given, receives one entry per language.
+std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOptions& options,
+                                       std::vector<TextShrink>* shrink = nullptr);
 
 }  // namespace fw
