@@ -78,6 +78,13 @@ void Label::Refresh() {
     if (const std::string* t = Strings::Find(textId)) text = FillPlaceholders(*t, args_);
 }
 
+void Label::RefreshAll(Node* root) {
+    if (!root) return;
+    std::vector<Label*> labels;
+    root->GetComponentsInChildren(labels, true);
+    for (Label* l : labels) l->Refresh();
+}
+
 Rect Label::LocalBounds() const {
     Rect r = RaycastRect();
     if (wrap) return r;
