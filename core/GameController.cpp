@@ -9,8 +9,8 @@
 #include "core/TaskUtil.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Prefs.h"
 #include "platform/services/LaunchOptions.h"
@@ -62,8 +62,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    // The capture copy is only drawn: its colliders must not meet the player's level.
-    fw::Physics2D::IgnoreSubtree(captureParent.get());
+    // The capture copy is a still picture of its moment: only drawn, nothing on it moves
+    // (no physics, updates, routines or tweens) and its colliders never meet the level.
+    if (engine() && captureParent) engine()->HoldStill(captureParent.get());
     MatchScalers(CurrentScreenAspect());
     currentLevelID = SectionSettings::CurrentLevel();
 }
