@@ -5,29 +5,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
-#include "platform/app/App.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ReadingStyle.h"
+#include "tests/screens/GameRun.h"
 
-namespace fs = std::filesystem;
+using gametest::RunGame;
+using gametest::TempDir;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "fumewick-reading-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 // Sets the locale variables for one test and puts them back after it.
 struct Locale {
@@ -47,24 +34,6 @@ struct Locale {
         fw::ReadingStyle::SetHighContrast(false);
     }
 };
-
-int RunGame(const TempDir& dir, const std::string& text, bool fresh, std::string& out) {
-    const fs::path script = dir.path / "script.txt";
-    std::ofstream(script) << text;
-    fw::AppOptions o;
-    o.headless = true;
-    o.fresh = fresh;
-    o.dataDir = (dir.path / "data").string();
-    o.script = script.string();
-    int code = -1;
-    testing::internal::CaptureStdout();
-    {
-        fw::App app;
-        code = app.Run(o);
-    }
-    out = testing::internal::GetCapturedStdout();
-    return code;
-}
 
 }  // namespace
 
@@ -95,13 +64,13 @@ TEST(ReadingPlaythrough, StartsInTheSystemLanguageAndTheCardSwitchesEverythingAt
         "play\n"
         "wait 1\n"
         "expect text levelName УРОВЕНЬ 1\n",
-        true, out);
+        out);
     EXPECT_EQ(code, 0) << out;
     EXPECT_FLOAT_EQ(fw::ReadingStyle::TextScale(), 1.4f);
     EXPECT_TRUE(fw::ReadingStyle::HighContrast());
 
     // A later run: the stored choice wins over the system's language.
-    code = RunGame(dir, "expect text btnPlay/Label ИГРАТЬ\n", false, out);
+    code = RunGame(dir, "expect text btnPlay/Label ИГРАТЬ\n", out, false);
     EXPECT_EQ(code, 0) << out;
 }
 
@@ -109,7 +78,7 @@ TEST(ReadingPlaythrough, AnUnknownSystemLanguageFallsBackToEnglish) {
     Locale locale("ja_JP.UTF-8");
     TempDir dir;
     std::string out;
-    EXPECT_EQ(RunGame(dir, "expect text btnPlay/Label PLAY\n", true, out), 0) << out;
+    EXPECT_EQ(RunGame(dir, "expect text btnPlay/Label PLAY\n", out), 0) << out;
 }
 
 TEST(ReadingPlaythrough, SoundCuesShowWithTheSoundOff) {
@@ -143,6 +112,6 @@ TEST(ReadingPlaythrough, SoundCuesShowWithTheSoundOff) {
         "tap Ladder\n"
         "wait 0.1\n"
         "expect text Counter/Label ×3\n",
-        true, out);
+        out);
     EXPECT_EQ(code, 0) << out;
 }
