@@ -162,8 +162,6 @@ const VideoFrame* DecodedVideo::WorkerFrameDue(double t) {
     const VideoFrame* out = nullptr;
     {
         std::lock_guard lock(mutex_);
-        if (held_ >= 0) slots_[held_] = Slot::Free;
-        held_ = -1;
         if (t < shownTime_ - kBackTolerance) {
             // The clock went back: start over from there.
             ++gen_;
@@ -186,6 +184,8 @@ const VideoFrame* DecodedVideo::WorkerFrameDue(double t) {
             for (int i = 0; i < kRingSlots; ++i)
                 if (i != best && slots_[i] == Slot::Ready && frames_[i].time < frames_[best].time)
                     slots_[i] = Slot::Free;
+            // The picture handed out before stays valid until this one replaces it.
+            if (held_ >= 0) slots_[held_] = Slot::Free;
             slots_[best] = Slot::Held;
             held_ = best;
             shownTime_ = frames_[best].time;
