@@ -223,6 +223,7 @@ protected:
         engine->Tick(1 / 60.f);
         engine.reset();
         sdk.reset();
+        fw::Prefs::Global().Flush();  // as the program does when it ends
     }
     game::TBcrossinstall* AddCross() {
         return engine->CreateNode("TBcrossinstall")->AddComponent<game::TBcrossinstall>();
