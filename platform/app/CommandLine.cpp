@@ -123,7 +123,8 @@ std::string UsageText() {
                            "~/.local/share/fumewick); one running copy per folder"},
         {"--fresh", "start from empty stored settings"},
         {"--unlock-all", "open every level"},
-        {"--check-assets", "load and check every template; exit 2 listing every fault"},
+        {"--check-assets", "load and check every template and the string tables; exit 2 listing every "
+                           "fault"},
         {"--seed N", "seed of the game's randomness (headless runs repeat exactly)"},
         {"--scene NAME", "template to open instead of the game scene (e.g. Demo)"},
         {"--gallery NAME", "a behaviours gallery scene: " + GalleryNames()},
