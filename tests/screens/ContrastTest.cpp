@@ -1,6 +1,6 @@
 // Every text and icon of the screens stands out from what is behind it: 4.5:1 (text of 24
-// canvas units and more 3:1), computed from the templates' own colours, in every state the
-// level grid's cells take.
+// canvas units and more 3:1, judged at the smallest size a label may shrink to so its text
+// fits), computed from the templates' own colours, in every state the level grid's cells take.
 #include "tests/screens/GameScene.h"
 
 #include <cstdio>
@@ -94,7 +94,7 @@ TEST_F(GameScene, EveryLabelOfTheScreensIsReadableOnItsBackground) {
         if (!label || fw::TextGlyphCount(label->text) == 0) return;
         ++checked;
         const float got = contrast::LabelContrast(*label, fw::Palette::Cream);
-        const float need = contrast::RequiredForText(label->fontSize);
+        const float need = contrast::RequiredForText(label->FloorSize());
         EXPECT_GE(got, need) << PathOf(n) << " \"" << label->text << "\" is " << got << ":1";
     });
     EXPECT_GT(checked, 60);  // the whole scene was walked, 300 cell numbers among them
