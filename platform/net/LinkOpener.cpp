@@ -17,18 +17,6 @@ namespace fw {
 
 namespace {
 
-// A refused text may be anything; keep the log line short and printable.
-std::string Printable(const std::string& s) {
-    constexpr std::size_t kMax = 200;
-    std::string out;
-    for (std::size_t i = 0; i < s.size() && i < kMax; ++i) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        out += (u < 0x20 || u == 0x7f) ? '?' : s[i];
-    }
-    if (s.size() > kMax) out += "...";
-    return out;
-}
-
 bool SpawnHandler(const std::string& url) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;

@@ -117,6 +117,7 @@ private:
     uint8_t steps_ = 0;          // StepMask(), read when the engine registers it
     uint8_t listed_ = 0;         // the per-step lists it is in (StepBits)
     uint64_t seq_ = 0;           // creation order in the engine; 0 until registered
+    long heldFrame_ = -1;        // the frame the engine last found it in a still subtree
 };
 
 // StepBits of a class from the types of its step members: a member still declared by

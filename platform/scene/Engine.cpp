@@ -162,8 +162,10 @@ void Engine::ListRemove(StepList& list, Component* c) {
 
 void Engine::RunStep(StepList& list, void (Component::*step)()) {
     list.walking = true;
-    for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor)
-        (list.items[static_cast<size_t>(list.cursor)]->*step)();
+    for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor) {
+        Component* c = list.items[static_cast<size_t>(list.cursor)];
+        if (!Held(c)) (c->*step)();
+    }
     list.walking = false;
 }
 
@@ -204,6 +206,7 @@ void Engine::Frame(float dt) {
     Time::deltaTime = dt;
     Time::time += dt;
     Time::frameCount += 1;
+    MarkHeld();
     for (EngineSystem* s : systemOrder_) s->FrameBegin(dt);
 
     // Start before the first frame of every component that is running.
@@ -238,6 +241,7 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::EndFrame() {
+    MarkHeld();  // a copy made during the frame is held for its end-of-frame routines too
     RunRoutines(true);
     for (EngineSystem* s : systemOrder_) s->FrameEnd();
     // Deferred destruction; destroying may queue more (OnDestroy handlers), so loop. The
@@ -409,6 +413,7 @@ void Engine::RunRoutines(bool endOfFrame) {
             e->dead = true;
             continue;
         }
+        if (Held(owner)) continue;  // waits as long as its component is held still
         bool ready = false;
         switch (e->wait) {
             case Routine::WaitKind::Seconds:
@@ -435,6 +440,32 @@ void Engine::RunRoutines(bool endOfFrame) {
         return true;
     });
     routines_.erase(it, routines_.end());
+}
+
+void Engine::HoldStill(Node* root) {
+    if (!root || IsHeldStill(root)) return;
+    std::erase_if(stillRoots_, [](const Ref<Node>& r) { return !r; });
+    stillRoots_.emplace_back(root);
+}
+
+void Engine::MarkHeld() {
+    if (stillRoots_.empty()) return;
+    std::vector<Node*>& stack = markStack_;  // kept: no allocation per frame
+    for (const Ref<Node>& r : stillRoots_)
+        if (Node* root = r.get()) stack.push_back(root);
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->components_) c->heldFrame_ = Time::frameCount;
+        for (auto& ch : n->children_) stack.push_back(ch.get());
+    }
+}
+
+bool Engine::IsHeldStill(const Node* n) const {
+    if (!n) return false;
+    for (const Ref<Node>& r : stillRoots_)
+        if (const Node* root = r.get(); root && (n == root || n->IsChildOf(root))) return true;
+    return false;
 }
 
 void Engine::StopRoutine(RoutineId id) {

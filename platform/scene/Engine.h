@@ -11,7 +11,8 @@
 // step takes effect as a full walk would see it: a component switched on later in the order
 // runs in the same step, one switched off is not reached.
 // Time only comes from the delta passed to Frame(); the window passes real time, headless
-// runs a simulated clock of fixed 1/60 s frames. One Engine is current at a time.
+// runs a simulated clock of fixed 1/60 s frames. One Engine is current at a time. Subtrees
+// given to HoldStill skip steps 3-6 (they are drawn as they are).
 #pragma once
 #include <functional>
 #include <memory>
@@ -113,6 +114,17 @@ public:
     void StopRoutinesOf(const Component* owner);
     size_t RoutineCount() const { return routines_.size(); }
 
+    // Still subtrees: a copy of part of the scene that is only drawn (the capture copy of a
+    // level) is held as it was made. Its components get their creation steps (Awake,
+    // OnEnable, Start) and may be changed from outside, but no FixedUpdate, Update or
+    // LateUpdate; their timed routines wait; physics gives its nodes no bodies and tweens
+    // bound to its nodes or components wait. Holds for nodes placed under root later too.
+    void HoldStill(Node* root);
+    // True when n is, or lies under, a root given to HoldStill.
+    bool IsHeldStill(const Node* n) const;
+    // True once HoldStill was given a root (a cheap test before IsHeldStill).
+    bool HasStillSubtrees() const { return !stillRoots_.empty(); }
+
     // Deferred destruction.
     void DestroyNode(Node* n);
     void DestroyComponent(Component* c);
@@ -169,6 +181,11 @@ private:
     void CallDisable(Component* c);
     void FreeNode(Node* n);
     void Compact();
+    // Marks the components of the still subtrees with this frame (once at the start of the
+    // frame and again before its end), so the steps ask one field instead of walking up.
+    void MarkHeld();
+    // True when c was in a still subtree at the last marking.
+    bool Held(const Component* c) const { return c->heldFrame_ == Time::frameCount; }
 
     std::shared_ptr<Node> root_;
     std::vector<Component*> components_;
@@ -180,6 +197,8 @@ private:
     std::vector<std::shared_ptr<Component>> destroyComponents_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<Ref<Node>> stillRoots_;
+    std::vector<Node*> markStack_;
     RoutineId nextRoutine_ = 1;
     double fixedAccumulator_ = 0;
     bool componentsDirty_ = false;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonLimits.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
@@ -34,17 +35,6 @@ double UnixNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// A text from outside, short and printable, for a log line.
-std::string Printable(const std::string& s) {
-    constexpr std::size_t kMax = 200;
-    std::string out;
-    for (std::size_t i = 0; i < s.size() && i < kMax; ++i) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        out += (u < 0x20 || u == 0x7f) ? '?' : s[i];
-    }
-    if (s.size() > kMax) out += "...";
-    return out;
-}
 
 void FlattenInto(const std::vector<ServiceError>& errors, std::vector<ServiceError>& out) {
     for (const ServiceError& e : errors) {
@@ -317,9 +307,10 @@ void RemoteConfig::Reset() {
 bool RemoteConfig::ParseDocument(const std::string& body, std::map<std::string, std::string>& out,
                                  std::string& error) {
     out.clear();
-    nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not JSON";
+    nlohmann::json doc;
+    std::string why;
+    if (!ParseJson(body, kDataJsonLimits, doc, &why)) {
+        error = "not JSON (" + why + ")";
         return false;
     }
     if (!doc.is_object()) {
