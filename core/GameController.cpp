@@ -146,6 +146,8 @@ void GameController::LoadLevel(int id) {
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);
     }
     DestroyLevel();
+    winCountAtLoad_ = winCount;
+    winBegun_ = false;
     if (levelParent) levelParent->localScale = {1, 1, 1};
 
     fw::Node* inst = InstantiateLevel(id);
@@ -197,6 +199,7 @@ void OpenWinPopup() {
 }  // namespace
 
 void GameController::CheckWin() {
+    ++winCount;
     UIController::currentState = UIController::State::None;
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
     fw::Ref<GameController> self = this;
@@ -216,6 +219,7 @@ void GameController::CheckWin() {
 }
 
 void GameController::DoWin() {
+    ++winCount;
     UIController::currentState = UIController::State::None;
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
     TaskUtil::Delay(this, [] { OpenWinPopup(); }, 0.5f);
@@ -225,6 +229,10 @@ void GameController::DoWin() {
         Bridge::instance->SendEventCompleteLevel(currentLevelID);
     }
 }
+
+void GameController::WinBegun() { winBegun_ = true; }
+
+bool GameController::WonSinceLoad() const { return winBegun_ || winCount > winCountAtLoad_; }
 
 namespace {
 // Reads a node field and a string field of a component by their reflected names.
