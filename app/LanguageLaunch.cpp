@@ -37,10 +37,11 @@ int CheckTexts() {
             game::ReadingSettings::Scale(static_cast<game::ReadingSettings::TextSize>(i)));
     // Developer pages and test fixtures, never shown to a player.
     options.skipPrefixes = {"gallery/", "demo/", "Demo", "Levels/Fixture_", "Levels/StandIn"};
-    std::vector<TextShrink> shrink;
-    auto faults = CheckTextsFit(renderer, options, &shrink);
+    TextCheckResult result = CheckTextsFit(renderer, options);
+    const auto& faults = result.faults;
     for (const auto& f : faults) std::fprintf(stdout, "%s\n", f.c_str());
-    for (const auto& s : shrink)
+    for (const auto& n : result.notes) std::fprintf(stdout, "note: %s\n", n.c_str());
+    for (const auto& s : result.shrink)
         std::fprintf(stdout, "%-6s %4d texts shrunk to fit; the smallest at %.0f%% of its size (%s)\n",
                      s.language.c_str(), s.shrunk, s.smallest * 100, s.where.c_str());
     size_t languages = Strings::Tables().size();

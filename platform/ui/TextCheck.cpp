@@ -76,11 +76,12 @@ Templates BuildPlayerTemplates(const TextCheckOptions& options) {
 
 }  // namespace
 
-std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOptions& options,
-                                       std::vector<TextShrink>* shrink) {
+TextCheckResult CheckTextsFit(Renderer& renderer, const TextCheckOptions& options) {
     Templates templates = BuildPlayerTemplates(options);
-    std::vector<std::string> faults = templates.faults;
-    std::vector<TextShrink> shrinks;
+    TextCheckResult result;
+    std::vector<std::string>& faults = result.faults;
+    faults = templates.faults;
+    std::vector<TextShrink>& shrinks = result.shrink;
     for (const StringTable& t : Strings::Tables()) shrinks.push_back({t.code});
     std::set<std::string> used{Strings::kLanguageNameId};
 
@@ -150,10 +151,9 @@ std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOption
     if (const StringTable* en = Strings::Table(Strings::kSource))
         for (const auto& [id, e] : en->entries)
             if (!used.count(id))
-                faults.push_back(en->file + ":" + std::to_string(e.line) + ": '" + id +
-                                 "' is shown by no template label and no code text");
-    if (shrink) *shrink = std::move(shrinks);
-    return faults;
+                result.notes.push_back(en->file + ":" + std::to_string(e.line) + ": '" + id +
+                                       "' is shown by no template label and no code text");
+    return result;
 }
 
 }  // namespace fw

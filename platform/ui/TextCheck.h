@@ -2,8 +2,9 @@
 // laid out with its own font and box in every language of the string tables and at every text
 // scale the game offers, and must fit (shrunk no further than its floor, no word cut). Texts
 // the code shows (CodeText) are measured in the label they name. Also reported: a label that
-// shows words but names no text id, a CodeText whose label does not exist, and English ids
-// that nothing uses. Placeholders are measured filled with "300".
+// shows words but names no text id and a CodeText whose label does not exist; English ids
+// that nothing shows are noted (a text may arrive in the tables before the screen that shows
+// it). Placeholders are measured filled with "300".
 #pragma once
 #include <string>
 #include <vector>
@@ -26,10 +27,13 @@ struct TextShrink {
     int shrunk = 0;         // (text, scale) pairs drawn smaller than fontSize * scale
 };
 
-// Faults, one line each ("file: node: ..."); empty when every text fits. The tables must be
-// loaded (Strings::Load); renderer must be initialised (headless is fine). shrink, when
-// given, receives one entry per language.
-std::vector<std::string> CheckTextsFit(Renderer& renderer, const TextCheckOptions& options,
-                                       std::vector<TextShrink>* shrink = nullptr);
+struct TextCheckResult {
+    std::vector<std::string> faults;  // one line each ("file: node: ..."); none when all fits
+    std::vector<std::string> notes;   // English ids nothing shows
+    std::vector<TextShrink> shrink;   // one entry per language
+};
+
+// The tables must be loaded (Strings::Load); renderer must be initialised (headless is fine).
+TextCheckResult CheckTextsFit(Renderer& renderer, const TextCheckOptions& options);
 
 }  // namespace fw
