@@ -146,6 +146,8 @@ void GameController::LoadLevel(int id) {
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);
     }
     DestroyLevel();
+    winCountAtLoad_ = winCount;
+    winBegun_ = false;
     if (levelParent) levelParent->localScale = {1, 1, 1};
 
     fw::Node* inst = InstantiateLevel(id);
@@ -227,6 +229,10 @@ void GameController::DoWin() {
         Bridge::instance->SendEventCompleteLevel(currentLevelID);
     }
 }
+
+void GameController::WinBegun() { winBegun_ = true; }
+
+bool GameController::WonSinceLoad() const { return winBegun_ || winCount > winCountAtLoad_; }
 
 namespace {
 // Reads a node field and a string field of a component by their reflected names.
