@@ -79,6 +79,7 @@ void Player::FixedUpdate() {
 
 fw::Routine Player::DelayPlayer() {
     UIController::currentState = UIController::State::None;
+    if (GameController* g = GameController::instance.get()) g->WinBegun();
     co_await fw::WaitSeconds(t);
     idiom::StartAnimation(skeletonPlayer.get(), StrOther);
     StartRoutine(DelayWin());
@@ -86,6 +87,7 @@ fw::Routine Player::DelayPlayer() {
 
 fw::Routine Player::DelayPlayer1() {
     UIController::currentState = UIController::State::None;
+    if (GameController* g = GameController::instance.get()) g->WinBegun();
     co_await fw::WaitSeconds(t);
     idiom::StartAnimation(skeletonPlayer.get(), StrOther);
     if (Obj) fw::Tw::LocalMove(Obj.get(), {v.x, v.y, 0}, t1);

@@ -1,5 +1,10 @@
 #include "platform/services/video/DecodedVideo.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,13 +15,10 @@ namespace {
 std::atomic<int> gLiveWorkers{0};
 // A worker this far behind the clock (seconds) seeks instead of decoding its way there.
 constexpr double kCatchUpSeconds = 1.0;
+// Going round a loop can give a play time a rounding step below the last; that is no jump back.
+constexpr double kBackTolerance = 1e-6;
+constexpr int kWorkerNice = 10;
 }  // namespace
-
-std::unique_ptr<VideoSource> MakeVideoSource(VideoDecoding mode) {
-    std::unique_ptr<VideoDecoder> decoder = MakeVideoDecoder();
-    if (!decoder) return nullptr;
-    return std::make_unique<DecodedVideo>(std::move(decoder), mode);
-}
 
 int DecodedVideo::LiveWorkers() { return gLiveWorkers.load(); }
 
@@ -106,6 +108,13 @@ void DecodedVideo::SeekTo(double t, int& loop, int& pictures) {
 }
 
 void DecodedVideo::WorkerLoop() {
+#ifdef __linux__
+    // A batch thread below the game's own: woken by the main thread, it waits for a free core
+    // instead of taking the main thread's at once (which held that frame up by a decode).
+    sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
+#endif
     int loop = loop_, pictures = picturesThisLoop_;
     std::unique_lock lock(mutex_);
     uint32_t gen = gen_;
@@ -166,9 +175,7 @@ const VideoFrame* DecodedVideo::WorkerFrameDue(double t) {
     const VideoFrame* out = nullptr;
     {
         std::lock_guard lock(mutex_);
-        if (held_ >= 0) slots_[held_] = Slot::Free;
-        held_ = -1;
-        if (t < shownTime_) {
+        if (t < shownTime_ - kBackTolerance) {
             // The clock went back: start over from there.
             ++gen_;
             seekPending_ = true;
@@ -190,6 +197,8 @@ const VideoFrame* DecodedVideo::WorkerFrameDue(double t) {
             for (int i = 0; i < kRingSlots; ++i)
                 if (i != best && slots_[i] == Slot::Ready && frames_[i].time < frames_[best].time)
                     slots_[i] = Slot::Free;
+            // The picture handed out before stays valid until this one replaces it.
+            if (held_ >= 0) slots_[held_] = Slot::Free;
             slots_[best] = Slot::Held;
             held_ = best;
             shownTime_ = frames_[best].time;
@@ -210,7 +219,7 @@ const VideoFrame* DecodedVideo::InlineFrameDue(double t) {
     if (failed_) return nullptr;
     bool changed = false;
     const double last = haveAhead_ ? ahead_.time : current_.time;
-    if (t < shownTime_ || t - last > std::max(info_.length, kCatchUpSeconds)) {
+    if (t < shownTime_ - kBackTolerance || t - last > std::max(info_.length, kCatchUpSeconds)) {
         SeekTo(t, loop_, picturesThisLoop_);
         haveAhead_ = false;
         shownTime_ = -1;
