@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/app/App.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AdNetworkSettings.h"

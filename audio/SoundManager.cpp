@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SectionSettings.h"
+#include "audio/AudioSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -67,8 +67,8 @@ void SoundManager::Awake() {
         return;
     }
     instance = this;
-    soundEnable = SectionSettings::SoundEnable();
-    musicEnable = SectionSettings::MusicEnable();
+    soundEnable = AudioSettings::SoundEnable();
+    musicEnable = AudioSettings::MusicEnable();
 
     // Clips the scene left unset come from the game's own clip library.
     FillClip(tap, "tap");
@@ -142,12 +142,12 @@ void SoundManager::OnApplicationPause(bool isPaused) {
 
 void SoundManager::SetSoundEnable(bool on) {
     soundEnable = on;
-    SectionSettings::SetSoundEnable(on);
+    AudioSettings::SetSoundEnable(on);
 }
 
 void SoundManager::SetMusicEnable(bool on) {
     musicEnable = on;
-    SectionSettings::SetMusicEnable(on);
+    AudioSettings::SetMusicEnable(on);
 }
 
 void SoundManager::PlayAudioClip(const fw::ClipPtr& audio) {
@@ -163,7 +163,7 @@ void SoundManager::PlayRandomAudioClip(const std::vector<fw::ClipPtr>& listAudio
 void SoundManager::PlayWin() { PlayRandomAudioClip(listDialogWin); }
 
 fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
-                                        Callback callback) {
+                                        std::function<void()> callback) {
     fw::Ref<fw::AudioSource> src = source;
     const float half = duration * 0.5f;
     float t = 0;
@@ -176,7 +176,7 @@ fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
     }
     if (!src) co_return;
         src->SetVolume(0);
-    callback();
+    if (callback) callback();
     t = 0;
     while (t < half) {
         t += fw::Time::deltaTime;
@@ -189,7 +189,7 @@ fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
         src->SetVolume(1);
 }
 
-void SoundManager::StartFade(fw::AudioSource* source, fw::RoutineId& slot, Callback callback) {
+void SoundManager::StartFade(fw::AudioSource* source, fw::RoutineId& slot, std::function<void()> callback) {
     if (slot) {
         StopRoutine(slot);
         slot = 0;

@@ -1,7 +1,7 @@
 #include "screens/ItemLevel.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
@@ -12,7 +12,7 @@
 #include "screens/WinPopup.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 #include "services/Bridge.h"
 
 namespace game {

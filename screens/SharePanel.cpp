@@ -2,7 +2,7 @@
 
 #include "platform/scene/Registry.h"
 #include "screens/SharedPicture.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 namespace game {
 

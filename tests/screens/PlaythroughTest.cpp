@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "platform/app/App.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
