@@ -32,6 +32,10 @@
 
 namespace game {
 
+namespace {
+const fw::CodeText kOffline{"crossads.offline", "crosspromo/CrossAds:Frame/tv/Name"};
+}  // namespace
+
 FW_REGISTER(TBcrossinstall);
 
 namespace {
@@ -300,7 +304,7 @@ void TBcrossinstall::LoadLinkGame() {
         fw::OpenExternalLink(input.GameUrl, fw::ServiceHost::Headless());
         return;
     }
-    if (txtShowName) txtShowName->text = "Connect Internet!";
+    if (txtShowName) txtShowName->SetTextId(kOffline.id());
 }
 
 void TBcrossinstall::Delay(std::function<void()> OnDone, float time) {
@@ -380,7 +384,7 @@ void TBcrossinstall::ShowCrossAds(fw::RectTransform* containter, float delay) {
                     ->SetEase(fw::Ease::InQuad);
             }
             if (t->videoPlayer) t->videoPlayer->Play();
-            if (t->txtShowName) t->txtShowName->text = name;
+            if (t->txtShowName) t->txtShowName->SetText(name);
         },
         delay);
 }

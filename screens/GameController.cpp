@@ -10,8 +10,8 @@
 #include "core/TaskUtil.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Prefs.h"
 #include "platform/services/LaunchOptions.h"
@@ -27,6 +27,10 @@
 #include "services/Bridge.h"
 
 namespace game {
+
+namespace {
+const fw::CodeText kLevelTitle{"hud.level", "ui/HUD:TopBar/TitlePill/levelName"};
+}  // namespace
 
 FW_REGISTER(GameController);
 
@@ -76,8 +80,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    // The capture copy is only drawn: its colliders must not meet the player's level.
-    fw::Physics2D::IgnoreSubtree(captureParent.get());
+    // The capture copy is a still picture of its moment: only drawn, nothing on it moves
+    // (no physics, updates, routines or tweens) and its colliders never meet the level.
+    if (engine() && captureParent) engine()->HoldStill(captureParent.get());
     MatchScalers(CurrentScreenAspect());
     currentLevelID = SectionSettings::CurrentLevel();
 }
@@ -150,10 +155,10 @@ void GameController::LoadLevel(int id) {
     fw::Input::multiTouchEnabled = true;
     auto* ui = UIController::instance.get();
     GamePlay* hud = ui ? ui->gamePlay.get() : nullptr;
-    const std::string title = "LEVEL " + std::to_string(id);
+    const fw::TextArgs number{{"n", std::to_string(id)}};
     if (hud) {
-        if (hud->levelName) UiUtil::SetText(hud->levelName.get(), title);
-        if (hud->levelNameForCapture) UiUtil::SetText(hud->levelNameForCapture.get(), title);
+        if (hud->levelName) hud->levelName->SetTextId(kLevelTitle.id(), number);
+        if (hud->levelNameForCapture) hud->levelNameForCapture->SetTextId(kLevelTitle.id(), number);
         if (hud->btnBack) UiUtil::SetInteractable(hud->btnBack.get(), true);
         if (hud->btnHint) UiUtil::SetInteractable(hud->btnHint.get(), true);
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);

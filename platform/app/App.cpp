@@ -53,22 +53,31 @@ Registries& Reg() {
 
 // The window's part of the pause signal: minimised, hidden or unfocused, and back. A window
 // that gains the focus is on screen again, whatever restore event the window manager skipped.
-void ReportWindowPause(Uint8 event) {
-    switch (event) {
-        case SDL_WINDOWEVENT_MINIMIZED: AppPause::Set(PauseReason::Minimised, true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: AppPause::Set(PauseReason::Minimised, false); break;
-        case SDL_WINDOWEVENT_HIDDEN: AppPause::Set(PauseReason::Hidden, true); break;
-        case SDL_WINDOWEVENT_SHOWN: AppPause::Set(PauseReason::Hidden, false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: AppPause::Set(PauseReason::Unfocused, true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            AppPause::Set(PauseReason::Minimised, false);
-            AppPause::Set(PauseReason::Hidden, false);
-            AppPause::Set(PauseReason::Unfocused, false);
-            break;
-        default: break;
+// The events of one pump are applied together, so a window hidden and shown again before a
+// frame (as X11 does while it sets a new window up) raises nothing.
+struct WindowAway {
+    bool minimised = AppPause::Has(PauseReason::Minimised);
+    bool hidden = AppPause::Has(PauseReason::Hidden);
+    bool unfocused = AppPause::Has(PauseReason::Unfocused);
+
+    void Apply(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
+            case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+            case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: unfocused = true; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: minimised = hidden = unfocused = false; break;
+            default: break;
+        }
     }
-}
+    void Report() const {
+        AppPause::Set(PauseReason::Minimised, minimised);
+        AppPause::Set(PauseReason::Hidden, hidden);
+        AppPause::Set(PauseReason::Unfocused, unfocused);
+    }
+};
 
 }  // namespace
 
@@ -355,6 +364,7 @@ bool App::RunWindowLoop(int maxFrames) {
     while (!quit_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
+        WindowAway away;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit_ = true;
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
@@ -362,12 +372,13 @@ bool App::RunWindowLoop(int maxFrames) {
                                               e.window.event == SDL_WINDOWEVENT_RESIZED)) {
                 HandleResize(e.window.data1, e.window.data2);
             }
-            if (e.type == SDL_WINDOWEVENT) ReportWindowPause(e.window.event);
+            if (e.type == SDL_WINDOWEVENT) away.Apply(e.window.event);
             int ww = 0, wh = 0;
             SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
             if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
         }
         if (quit_) break;
+        away.Report();
         AppPause::PollSignals();
         float dt = static_cast<float>(static_cast<double>(frameStart - last) / freq);
         last = frameStart;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <unordered_map>
 
@@ -767,9 +768,12 @@ void Renderer::DrawText(const std::string& utf8, Rect box, float sizePx, Color c
     }
 }
 
-Vec2 Renderer::MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth) {
+Vec2 Renderer::MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth,
+                           bool* cutWord) {
+    if (cutWord) *cutWord = false;
     if (!impl->ren) return {};
     const TextLayout* l = impl->GetLayout(utf8, sizePx, bold, wrapWidth);
+    if (l && cutWord) *cutWord = l->cutWord;
     return l ? Vec2{l->w, l->h} : Vec2{};
 }
 
@@ -830,6 +834,34 @@ void Renderer::DestroyImage(int id) {
     if (it == impl->images.end()) return;
     DestroyTex(it->second);
     impl->images.erase(it);
+}
+
+int Renderer::CreateStreamingImage(int w, int h) {
+    Impl& m = *impl;
+    if (!m.ren || w < 1 || h < 1) return 0;
+    SDL_Texture* t = SDL_CreateTexture(m.ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) {
+        Log::Error(std::string("Renderer: cannot make a streaming texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    std::vector<uint8_t> clear(static_cast<std::size_t>(w) * 4, 0);
+    void* px = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+        for (int y = 0; y < h; ++y) std::memcpy(static_cast<uint8_t*>(px) + y * pitch, clear.data(), clear.size());
+        SDL_UnlockTexture(t);
+    }
+    int id = m.nextImage++;
+    m.images[id] = Tex{t, nullptr, w, h};
+    return id;
+}
+
+bool Renderer::UpdateImageRGBA(int id, const uint8_t* rgba, int w, int h, int pitch) {
+    auto it = impl->images.find(id);
+    if (it == impl->images.end() || !rgba || it->second.w != w || it->second.h != h) return false;
+    return SDL_UpdateTexture(it->second.tex, nullptr, rgba, pitch) == 0;
 }
 
 void Renderer::PushClip(Rect r) {

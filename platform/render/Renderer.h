@@ -130,8 +130,10 @@ public:
     void DrawText(const std::string& utf8, Rect box, float sizePx, Color c, TextAlign align,
                   bool bold, float angleDeg = 0);
     // Size in pixels of the block DrawText lays out for this text; wrapWidth <= 0 means no
-    // wrapping (only '\n' breaks lines).
-    Vec2 MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth);
+    // wrapping (only '\n' breaks lines). cutWord, when given, tells whether a word wider than
+    // wrapWidth had to be cut across lines.
+    Vec2 MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth,
+                     bool* cutWord = nullptr);
 
     // Picture from tightly packed RGB24 pixels (w x h); returns a handle > 0, or 0 on failure.
     int CreateImageRGB24(const uint8_t* rgb, int w, int h);
@@ -143,6 +145,13 @@ public:
     Vec2 ImageSize(int id) const;
     // Frees picture id; unknown handles are ignored.
     void DestroyImage(int id);
+    // Picture whose pixels are replaced often (video frames): w x h, transparent until the
+    // first UpdateImageRGBA. Returns a handle > 0 (drawn and freed as any picture), or 0.
+    int CreateStreamingImage(int w, int h);
+    // Replaces every pixel of streaming picture id with w x h RGBA pixels (byte order R, G,
+    // B, A; rows top to bottom, pitch bytes apart). False for an unknown handle or a picture
+    // of another size.
+    bool UpdateImageRGBA(int id, const uint8_t* rgba, int w, int h, int pitch);
 
     // Intersects the clip with r (pixels of the current surface) until the matching PopClip.
     void PushClip(Rect r);

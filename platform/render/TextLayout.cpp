@@ -40,6 +40,7 @@ void LayOutText(const std::vector<TextAtom>& atoms, int wrapPx, const RunWidth& 
         }
         // A word wider than the whole line is cut where it stops fitting.
         if (wrapPx > 0 && lines.back().empty() && atomsWidth(word) > wrapPx) {
+            lay.cutWord = true;
             std::vector<const TextAtom*> piece;
             for (const TextAtom* a : word) {
                 piece.push_back(a);

@@ -25,6 +25,7 @@ struct TextLayout {
     float w = 0, h = 0;                  // size of the whole block
     int fontPx = 0;
     bool bold = false;
+    bool cutWord = false;  // a word wider than the wrap width was cut across lines
 };
 
 // Width in pixels of a run of one font (emoji or text).

@@ -148,6 +148,10 @@ bool Tween::Animates(const Object* target) const {
     return target && target_.bound && target_.ref.GetObject() == target;
 }
 
+bool Tween::BoundWhere(const std::function<bool(const Object*)>& held) const {
+    return target_.bound && held(target_.ref.GetObject());
+}
+
 bool Tween::HasId(const std::string& id) const { return !id.empty() && id_ == id; }
 
 void Tween::KillTree() { killed_ = true; }

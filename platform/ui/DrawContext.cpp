@@ -56,13 +56,8 @@ void DrawContext::DrawSprite(const Sprite& s, const Affine& m, Rect local, Color
     switch (s.kind) {
         case Sprite::Kind::Emoji: {
             if (preserveAspect) {
-                Vec2 native = renderer->EmojiSize(s.emoji);
-                if (native.x > 0 && native.y > 0) {
-                    float k = std::min(r.w / native.x, r.h / native.y);
-                    Vec2 ctr = r.Center();
-                    r = {ctr.x - native.x * k * 0.5f, ctr.y - native.y * k * 0.5f, native.x * k,
-                         native.y * k};
-                }
+                const Vec2 native = renderer->EmojiSize(s.emoji);
+                r = r.Fit(native.x, native.y);
             }
             renderer->DrawEmoji(s.emoji, r, box.angle, c, box.flipX);
             break;

@@ -100,6 +100,17 @@ TEST_F(OnlineScene, CacheFileIsNamedByTheDecimalIdUnderThePersistentFolder) {
     fw::DataPaths::SetPersistentDir("");
 }
 
+TEST_F(OnlineScene, UnfinishedDownloadsOfAKilledRunAreRemovedAtStart) {
+    StopEngine();
+    for (const char* name : {"cache3.mp4.part", "cache8.mp4.part"}) crosstest::WriteFile(dir / name, "half");
+    crosstest::WriteFile(dir / "cache5.mp4", "whole");
+    StartEngine();
+    EXPECT_FALSE(fs::exists(dir / "cache3.mp4.part"));
+    EXPECT_FALSE(fs::exists(dir / "cache8.mp4.part"));
+    EXPECT_EQ(crosstest::ReadFile(dir / "cache5.mp4"), "whole");
+    EXPECT_TRUE(crosstest::LogHasLine("Removed 2 unfinished download(s) of an earlier run"));
+}
+
 // Two entries download side by side (both requests go out in the same frame, before either
 // answer is delivered), each entry is stored only once its file is whole, and a second run
 // with the same list asks nothing and writes nothing. (List fields cannot hold "-", so the

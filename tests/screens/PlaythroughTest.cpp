@@ -1,12 +1,15 @@
 // The whole game headless from a fresh data folder, through real input and the harness's
 // game statements: home, Play, a stand-in level 1, a skip paid with a rewarded video,
 // back to the grid and home, then a fixture level won, shared and left with next; and a
-// pause and resume in the middle of a level.
+// pause and resume in the middle of a level; the shared picture of a won level, pressed at
+// once or later.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/app/App.h"
 #include "screens/GameController.h"
@@ -126,4 +129,37 @@ TEST(Playthrough, PauseAndResumeReachTheAdNetworkAndTheMusic) {
                                   "Sound: music paused", "Sound: music resumed"})
             if (line.find(heard) != std::string::npos) ++count;
     EXPECT_EQ(count, 4);
+}
+
+// The shared picture shows the win as it was: level 3's apple, let fall just before the win,
+// stays where it was and the kid holds his pose, whether Share is pressed at once, 3.7 s or
+// 8 s later (the kid's hop lasts 1.6 s: 8 s is a whole number of hops, 3.7 s is not).
+TEST(Playthrough, LevelThreeSharedPictureIsTheSameAtOnceAndEightSecondsLater) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const char* wait : {"0.6", "4.3", "8.6"}) {
+        SCOPED_TRACE(wait);
+        TempDir dir;
+        std::string out;
+        ASSERT_EQ(RunGame(dir,
+                          std::string("level 3\ntap Apple\nexpect win within 3\nwait ") + wait +
+                              "\nbutton buttonShare\nwait 0.3\nexpect log Share: Fumewick\n",
+                          out),
+                  0)
+            << out;
+        SDL_Surface* png = IMG_Load((dir.path / "data" / "cache" / "shared img.png").c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(png);
+        ASSERT_NE(rgba, nullptr);
+        const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+        pictures.emplace_back(px, px + static_cast<size_t>(rgba->pitch) * rgba->h);
+        SDL_FreeSurface(rgba);
+    }
+    for (size_t later : {1u, 2u}) {
+        ASSERT_EQ(pictures[0].size(), pictures[later].size());
+        size_t differing = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i)
+            differing += pictures[0][i] != pictures[later][i];
+        EXPECT_EQ(differing, 0u) << "bytes that differ from the first picture in picture " << later;
+    }
 }
