@@ -31,6 +31,10 @@ TEST(CrossCatalogue, ParsesListsAndStopsAtTheFirstBadEntry) {
         {"99999999999-V-G-N", false, {}},                            // beyond 32 bits
         {"2147483647-V-G-N", true, {{2147483647, "V", "G", "N"}}},
         {"../../x-V-G-N", false, {}},                                // an ID is only digits
+        // The one scheme with a dash is kept whole in the link's place, and only there.
+        {"4-V4-itms-apps://apps.example.com/app/id1-Four", true,
+         {{4, "V4", "itms-apps://apps.example.com/app/id1", "Four"}}},
+        {"4-itms-apps://v-G-N", true, {{4, "itms", "apps://v", "G"}}},
     };
     for (const Case& c : cases) {
         std::vector<AdsInfor> got;
