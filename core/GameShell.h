@@ -1,7 +1,7 @@
 // GameShell: what levels and behaviours may ask of the game around them (the screens, the
 // game controller, the ad service), which sit in layers above them. Those layers install
 // the calls from their own sources when the program starts (screens/GameController.cpp,
-// screens/UIController.cpp, services/Bridge.cpp); each installed call looks its component
+// screens/UIController.cpp, screens/CueTwins.cpp, services/Bridge.cpp); each installed call looks its component
 // up when it runs, so a call made while that component does not exist does nothing (or
 // answers 0 / null), as in the gallery scenes and in tests without screens.
 #pragma once
@@ -36,6 +36,10 @@ public:
     }
     // Reports that the hint of the current level was watched (analytics).
     static void ReportHintWatched() { Call(reportHintWatched); }
+    // The visible twins of the fail and tap sounds on the HUD (a cross at the finger, a
+    // count of the taps in a row), shown with the sound on or off.
+    static void FailCue() { Call(failCue); }
+    static void TapCue() { Call(tapCue); }
 
     // --- installed by the layers above ----------------------------------------------------
     static inline std::function<void()> checkWin;
@@ -46,6 +50,8 @@ public:
     static inline std::function<void(float)> fadeOutHintIndicator;
     static inline std::function<bool(std::function<void()>)> showRewardedAd;
     static inline std::function<void()> reportHintWatched;
+    static inline std::function<void()> failCue;
+    static inline std::function<void()> tapCue;
 
 private:
     template <class F, class... A>

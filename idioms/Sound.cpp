@@ -1,6 +1,7 @@
 #include "idioms/Sound.h"
 
 #include "audio/SoundManager.h"
+#include "core/GameShell.h"
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
@@ -10,10 +11,12 @@ namespace game::idiom {
 
 void PlayFailSound() {
     if (SoundManager* s = SoundManager::instance.get()) s->PlayRandomAudioClip(s->listFailSound);
+    GameShell::FailCue();
 }
 
 void PlayTapSound() {
     if (SoundManager* s = SoundManager::instance.get()) s->PlayAudioClip(s->tap);
+    GameShell::TapCue();
 }
 
 void PlayTrueSound() {

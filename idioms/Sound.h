@@ -19,10 +19,11 @@ class Component;
 
 namespace game::idiom {
 
-// A random fail sound of the sound manager (honours the sound switch).
+// A random fail sound of the sound manager (honours the sound switch), and its visible twin
+// (CueTwins: a cross at the finger), shown with the sound on or off.
 void PlayFailSound();
 
-// The sound manager's tap sound.
+// The sound manager's tap sound, and its twin (a count of the taps in a row on one thing).
 void PlayTapSound();
 
 // The sound manager's true sound.

@@ -94,6 +94,7 @@ struct Tex {
     SDL_Texture* tex = nullptr;     // nullptr: rendering failed once, do not retry
     SDL_Surface* pixels = nullptr;  // software back-end: the ARGB8888 source, for resizing
     int w = 0, h = 0;
+    bool opaque = false;            // drawn without blending unless the tint is translucent
 };
 
 void DestroyTex(Tex& t) {
@@ -821,6 +822,8 @@ void Renderer::DrawImage(int id, Rect dst, float angleDeg, Color tint) {
     if (it == m.images.end()) return;
     ++m.stats.drawCalls;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (it->second.opaque)
+        SDL_SetTextureBlendMode(it->second.tex, ToSdl(tint).a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     m.Blit(it->second.tex, d, NormAngle(angleDeg), nullptr, false, tint);
 }
 
@@ -844,17 +847,18 @@ int Renderer::CreateStreamingImage(int w, int h) {
         Log::Error(std::string("Renderer: cannot make a streaming texture: ") + SDL_GetError());
         return 0;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    std::vector<uint8_t> clear(static_cast<std::size_t>(w) * 4, 0);
+    // Black until the first picture arrives.
     void* px = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
-        for (int y = 0; y < h; ++y) std::memcpy(static_cast<uint8_t*>(px) + y * pitch, clear.data(), clear.size());
+        std::memset(px, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
         SDL_UnlockTexture(t);
     }
     int id = m.nextImage++;
-    m.images[id] = Tex{t, nullptr, w, h};
+    Tex tex{t, nullptr, w, h};
+    tex.opaque = true;
+    m.images[id] = tex;
     return id;
 }
 

@@ -28,7 +28,7 @@ constexpr double kStandInFrame = 1 / 30.0;  // the stand-in frame moves with the
 }  // namespace
 
 bool VideoPlayer::HasDecoder() {
-    static const bool has = MakeVideoDecoder() != nullptr;
+    static const bool has = MakeVideoSource(VideoDecoding::Inline) != nullptr;
     return has;
 }
 

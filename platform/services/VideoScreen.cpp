@@ -12,7 +12,8 @@ namespace fw {
 FW_REGISTER(VideoScreen);
 
 namespace {
-constexpr int kSizeStep = 16;  // pictures are asked for in steps of this many pixels
+constexpr int kSizeStep = 16;     // a growing screen asks for pictures in steps of this many pixels
+constexpr int kSettleFrames = 3;  // frames of one size before the pictures are made at that size
 
 int StepUp(float px) { return std::max(1, static_cast<int>(std::ceil(px / kSizeStep))) * kSizeStep; }
 }  // namespace
@@ -56,8 +57,18 @@ void VideoScreen::AskSize(VideoPlayer& player, const Rect& shown) {
         askVideoW_ = player.VideoWidth();
         askW_ = askH_ = 0;
     }
-    const int w = StepUp(shown.w), h = StepUp(shown.h);
-    if (w > askW_ || h > askH_ || w * 2 < askW_ || h * 2 < askH_) {
+    const int w = std::max(1, static_cast<int>(std::lround(shown.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(shown.h)));
+    settled_ = w == seenW_ && h == seenH_ ? settled_ + 1 : 0;
+    seenW_ = w;
+    seenH_ = h;
+    if (w > askW_ || h > askH_) {
+        // Growing (the pop-in): a step ahead, so the picture is never much smaller than shown.
+        askW_ = StepUp(static_cast<float>(w));
+        askH_ = StepUp(static_cast<float>(h));
+        player.SetScreenSize(askW_, askH_);
+    } else if (settled_ == kSettleFrames && (w != askW_ || h != askH_)) {
+        // Still for a few frames: exactly the shown size, drawn without scaling.
         askW_ = w;
         askH_ = h;
         player.SetScreenSize(w, h);

@@ -43,8 +43,8 @@ protected:
 private:
     void StopWatching();
     void ReleaseTexture();
-    // Size in pixels to ask pictures at: the shown rectangle rounded up, kept while the
-    // rectangle only shrinks a little (the pop-in grows it from nothing).
+    // Size in pixels to ask pictures at: while the shown rectangle grows (the pop-in grows
+    // it from nothing) a step above it, once it has kept one size for a few frames that size.
     void AskSize(VideoPlayer& player, const Rect& shown);
 
     Ref<VideoPlayer> player_;
@@ -55,6 +55,7 @@ private:
     bool hasPicture_ = false;
     bool showedPicture_ = false;
     int askW_ = 0, askH_ = 0, askVideoW_ = 0;
+    int seenW_ = 0, seenH_ = 0, settled_ = 0;
 };
 
 }  // namespace fw

@@ -10,13 +10,9 @@ namespace {
 std::atomic<int> gLiveWorkers{0};
 // A worker this far behind the clock (seconds) seeks instead of decoding its way there.
 constexpr double kCatchUpSeconds = 1.0;
+// Going round a loop can give a play time a rounding step below the last; that is no jump back.
+constexpr double kBackTolerance = 1e-6;
 }  // namespace
-
-std::unique_ptr<VideoSource> MakeVideoSource(VideoDecoding mode) {
-    std::unique_ptr<VideoDecoder> decoder = MakeVideoDecoder();
-    if (!decoder) return nullptr;
-    return std::make_unique<DecodedVideo>(std::move(decoder), mode);
-}
 
 int DecodedVideo::LiveWorkers() { return gLiveWorkers.load(); }
 
@@ -166,9 +162,7 @@ const VideoFrame* DecodedVideo::WorkerFrameDue(double t) {
     const VideoFrame* out = nullptr;
     {
         std::lock_guard lock(mutex_);
-        if (held_ >= 0) slots_[held_] = Slot::Free;
-        held_ = -1;
-        if (t < shownTime_) {
+        if (t < shownTime_ - kBackTolerance) {
             // The clock went back: start over from there.
             ++gen_;
             seekPending_ = true;
@@ -190,6 +184,8 @@ const VideoFrame* DecodedVideo::WorkerFrameDue(double t) {
             for (int i = 0; i < kRingSlots; ++i)
                 if (i != best && slots_[i] == Slot::Ready && frames_[i].time < frames_[best].time)
                     slots_[i] = Slot::Free;
+            // The picture handed out before stays valid until this one replaces it.
+            if (held_ >= 0) slots_[held_] = Slot::Free;
             slots_[best] = Slot::Held;
             held_ = best;
             shownTime_ = frames_[best].time;
@@ -210,7 +206,7 @@ const VideoFrame* DecodedVideo::InlineFrameDue(double t) {
     if (failed_) return nullptr;
     bool changed = false;
     const double last = haveAhead_ ? ahead_.time : current_.time;
-    if (t < shownTime_ || t - last > std::max(info_.length, kCatchUpSeconds)) {
+    if (t < shownTime_ - kBackTolerance || t - last > std::max(info_.length, kCatchUpSeconds)) {
         SeekTo(t, loop_, picturesThisLoop_);
         haveAhead_ = false;
         shownTime_ = -1;

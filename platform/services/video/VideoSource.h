@@ -90,7 +90,7 @@ public:
     // The picture due at play time t when it is newer than the one returned last, else null
     // (the screen keeps showing what it has). Never waits on another thread; a source that
     // decodes on the calling thread decodes up to t first. The picture stays valid until
-    // the next call.
+    // a later call hands out another one, or Close.
     virtual const VideoFrame* FrameDue(double t) = 0;
     // Play time at which the picture after the last one returned is due.
     virtual double NextFrameTime() const = 0;
