@@ -76,6 +76,7 @@ void Player::FixedUpdate() {
 
 fw::Routine Player::DelayPlayer() {
     flags::UIController::currentState = flags::UIController::State::None;
+    GameShell::WinBegun();
     co_await fw::WaitSeconds(t);
     idiom::StartAnimation(skeletonPlayer.get(), StrOther);
     StartRoutine(DelayWin());
@@ -83,6 +84,7 @@ fw::Routine Player::DelayPlayer() {
 
 fw::Routine Player::DelayPlayer1() {
     flags::UIController::currentState = flags::UIController::State::None;
+    GameShell::WinBegun();
     co_await fw::WaitSeconds(t);
     idiom::StartAnimation(skeletonPlayer.get(), StrOther);
     if (Obj) fw::Tw::LocalMove(Obj.get(), {v.x, v.y, 0}, t1);

@@ -20,6 +20,8 @@ public:
     static void CheckWin() { Call(checkWin); }
     // The character win of the game controller.
     static void DoWin() { Call(doWin); }
+    // A character's winning reaction has begun (it ends in DoWin a few seconds later).
+    static void WinBegun() { Call(winBegun); }
     // The number of the level being played, 1..300; 0 without a game controller.
     static int CurrentLevel() { return currentLevel ? currentLevel() : 0; }
     // Turns the HUD's back, hint and skip buttons on or off.
@@ -44,6 +46,7 @@ public:
     // --- installed by the layers above ----------------------------------------------------
     static inline std::function<void()> checkWin;
     static inline std::function<void()> doWin;
+    static inline std::function<void()> winBegun;
     static inline std::function<int()> currentLevel;
     static inline std::function<void(bool)> hudButtonsInteractable;
     static inline std::function<fw::Button*()> hintButton;

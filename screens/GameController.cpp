@@ -43,6 +43,9 @@ const bool g_shellCalls = [] {
     GameShell::doWin = [] {
         if (GameController* g = GameController::instance.get()) g->DoWin();
     };
+    GameShell::winBegun = [] {
+        if (GameController* g = GameController::instance.get()) g->WinBegun();
+    };
     GameShell::currentLevel = [] {
         GameController* g = GameController::instance.get();
         return g ? g->currentLevelID : 0;
@@ -164,6 +167,8 @@ void GameController::LoadLevel(int id) {
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);
     }
     DestroyLevel();
+    winCountAtLoad_ = winCount;
+    winBegun_ = false;
     if (levelParent) levelParent->localScale = {1, 1, 1};
 
     fw::Node* inst = InstantiateLevel(id);
@@ -245,6 +250,10 @@ void GameController::DoWin() {
         Bridge::instance->SendEventCompleteLevel(currentLevelID);
     }
 }
+
+void GameController::WinBegun() { winBegun_ = true; }
+
+bool GameController::WonSinceLoad() const { return winBegun_ || winCount > winCountAtLoad_; }
 
 namespace {
 // Reads a node field and a string field of a component by their reflected names.

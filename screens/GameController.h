@@ -63,6 +63,11 @@ public:
     int winCount = 0;
     // The character win: state None, win popup at 0.5 s, capture copy rebuilt.
     void DoWin();
+    // A character's winning reaction has begun: it ends in DoWin a few seconds later.
+    void WinBegun();
+    // True once the current level has been won (or its winning reaction has begun) since
+    // LoadLevel opened it, even while the win popup is still seconds away.
+    bool WonSinceLoad() const;
     // Renders and shares the capture canvas (full screen).
     void CapturePose2WhenWin();
     // Plays the sound manager's hint clip.
@@ -80,6 +85,8 @@ public:
 
 private:
     fw::Node* InstantiateLevel(int id);
+    int winCountAtLoad_ = 0;  // winCount when the current level was loaded
+    bool winBegun_ = false;   // WinBegun since the current level was loaded
     void RebuildCaptureFromLevelView();
 };
 
