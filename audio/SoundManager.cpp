@@ -46,6 +46,7 @@ void SoundManager::Reflect(fw::Reflector& r) {
     r.field("settingClose", settingClose);
     r.field("hintButton", hintButton);
     r.field("mainButton", mainButton);
+    r.field("locked", locked);
     r.field("volSound", volSound);
     r.handler("PlayMusicMainMenu", &SoundManager::PlayMusicMainMenu);
     r.handler("StopMusicMainMenu", &SoundManager::StopMusicMainMenu);
@@ -79,6 +80,7 @@ void SoundManager::Awake() {
     FillClip(settingClose, "setting_close");
     FillClip(hintButton, "hint");
     FillClip(mainButton, "button");
+    FillClip(locked, "locked");
     FillList(listMusicGamePlay, {"music_level"});
     FillList(listFailSound, {"fail1", "fail2", "fail3"});
     FillList(listDialogWin, {"win1", "win2", "win3"});

@@ -37,6 +37,7 @@ public:
     fw::ClipPtr settingOpen, settingClose;
     fw::ClipPtr hintButton;
     fw::ClipPtr mainButton;
+    fw::ClipPtr locked;        // a press on something locked (a locked level cell)
     float volSound = 1;
     bool soundEnable = true;
     bool musicEnable = true;

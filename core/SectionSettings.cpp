@@ -14,4 +14,12 @@ void SectionSettings::SetCurrentLevel(int level) {
     fw::Prefs::Global().SetInt(CurrentLevelkey, level);
 }
 
+int SectionSettings::PassedLevels() {
+    const int last = LastLevel();
+    if (last >= TotalLevel) return TotalLevel;
+    return last > 1 ? last - 1 : 0;
+}
+
+void SectionSettings::Flush() { fw::Prefs::Global().Flush(); }
+
 }  // namespace game

@@ -26,6 +26,12 @@ public:
     // Level that Play opens (absent: LastLevel at the moment of the read).
     static int CurrentLevel();
     static void SetCurrentLevel(int level);
+    // Levels the grid shows as passed: every level below LastLevel, all of them once
+    // LastLevel is the last level.
+    static int PassedLevels();
+    // Makes every value stored so far durable now (the store writes changes a moment later;
+    // a won level must not wait for that).
+    static void Flush();
 };
 
 }  // namespace game

@@ -132,6 +132,20 @@ int GameController::AdvanceFrom(int id) {
     return next;
 }
 
+void GameController::RecordWin(int id) {
+    const int total = SectionSettings::TotalLevel;
+    if (id == SectionSettings::LastLevel()) SectionSettings::SetLastLevel(NextLevelOf(id, total));
+    // After the last level Next starts the road again at level 1.
+    SectionSettings::SetCurrentLevel(id == total ? 1 : NextLevelOf(id, total));
+    SectionSettings::Flush();
+    auto* ui = UIController::instance.get();
+    if (ui && ui->selectLevel) {
+        const int last = SectionSettings::LastLevel();
+        ui->selectLevel->UpdateCurrentLevel(last);
+        ui->selectLevel->UpdateCurrentLevel(last > 0 ? last - 1 : 0);
+    }
+}
+
 fw::Node* GameController::InstantiateLevel(int id) {
     const std::string path = std::string(LevelPath) + std::to_string(id);
     currentLevelIsStandIn = false;
@@ -222,6 +236,7 @@ void OpenWinPopup() {
 void GameController::CheckWin() {
     ++winCount;
     UIController::currentState = UIController::State::None;
+    RecordWin(currentLevelID);
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
     fw::Ref<GameController> self = this;
     Callback done = [self] {
@@ -242,6 +257,7 @@ void GameController::CheckWin() {
 void GameController::DoWin() {
     ++winCount;
     UIController::currentState = UIController::State::None;
+    RecordWin(currentLevelID);
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
     TaskUtil::Delay(this, [] { OpenWinPopup(); }, 0.5f);
     TaskUtil::Delay(this, [this] { RebuildCaptureFromLevelView(); }, 0.5f);

@@ -82,6 +82,10 @@ public:
     // Raises LastLevel when id is the frontier and returns the clamped next level number
     // (shared by NextLevel and the HUD's skip).
     static int AdvanceFrom(int id);
+    // Keeps a won level at the moment of the win: what Next will store (the next level
+    // unlocked when id was the frontier, and the level Play opens) is stored now and made
+    // durable, so quitting on the win popup loses nothing. Next stores the same again.
+    static void RecordWin(int id);
 
 private:
     fw::Node* InstantiateLevel(int id);
