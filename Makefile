@@ -12,7 +12,7 @@
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
-SOAK_RUNS ?= 2
+SOAK_RUNS ?= 5
 KILLS ?= 100
 JOBS ?= $(shell nproc)
 ARGS ?=
