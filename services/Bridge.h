@@ -31,6 +31,8 @@ public:
     static inline InstanceProperty<Bridge> instance;
 
     MainThreadQueue ExecuteOnMainThread;
+    // Its frame update only drains the queue.
+    fw::FrameNeed WantsFrame() const override { return ExecuteOnMainThread.WantsFrame(); }
     // Position flags: whether an interstitial is asked for at that place.
     bool inadsloadlevel = false;
     bool inadsnextbuttonclick = true;

@@ -78,6 +78,7 @@ std::string UsageText() {
            "  --check-assets     load every template; exit 2 listing every fault\n"
            "  --seed N           seed of the game's randomness\n"
            "  --fresh            forget the stored settings before starting\n"
+           "  --stats            log frame time, frames drawn, CPU and memory once a second\n"
            "  --unlock-all       open every level\n"
            "  --scene NAME       template to open (default GamePlay, else Demo)\n"
            "  --gallery NAME     open a behaviours gallery scene (" + GalleryNames() + ")\n"
@@ -112,6 +113,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--check-assets") o.checkAssets = true;
         else if (a == "--fresh") o.fresh = true;
+        else if (a == "--stats") o.stats = true;
         else if (a == "--unlock-all") o.unlockAll = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--script") {
