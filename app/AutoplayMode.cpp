@@ -45,19 +45,23 @@ int Mash(App& app, const std::string& range) {
 struct Registrar {
     Registrar() {
         App::RegisterOption({"--autoplay", true,
-                             "play the walkthroughs of levels A-B in a row (headless), e.g. 1-300"});
+                             "play the walkthroughs of levels A-B in a row (headless), e.g. 1-300; "
+                             "one line per level and a summary", "A-B"});
         App::RegisterMode("--autoplay", [](App& app, const std::string& range) {
             return game::RunAutoplay(range, app);
         });
         App::RegisterOption({"--mash", true,
-                             "play random sessions of taps, drags, swipes and pinches on levels A-B "
-                             "(headless) and print each level's wins"});
-        App::RegisterOption({"--runs", true, "--mash: sessions per level (default 10)"});
-        App::RegisterOption({"--actions", true, "--mash: actions per session (default 25)"});
+                             "headless: random sessions of up to K random actions (taps, short and "
+                             "long drags, swipes, pinches on the card and on the level's interactive "
+                             "nodes) on each level of A-B; one line per level with its wins and each "
+                             "winning action, then a summary; --seed picks the actions", "A-B"});
+        App::RegisterOption({"--runs", true, "--mash: sessions per level (default 10)", "N"});
+        App::RegisterOption({"--actions", true, "--mash: actions per session (default 25)", "K"});
         App::RegisterOption({"--max-wins", true,
-                             "--mash: fail when a level is won in more than M sessions"});
+                             "--mash: fail when a level is won in more than M sessions", "M"});
         App::RegisterOption({"--allow", true,
-                             "--mash --max-wins: file of levels allowed to fail, \"N reason\" a line"});
+                             "--mash --max-wins: file of levels allowed to fail, \"N reason\" a line",
+                             "FILE"});
         App::RegisterMode("--mash", Mash);
     }
 } g_registrar;

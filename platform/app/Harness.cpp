@@ -356,6 +356,15 @@ bool Harness::Execute(const ScriptStatement& st, std::string& seen) {
         AppPause::Set(PauseReason::Script, k == "pause");
         return true;
     }
+    if (k == "key" && Input::current) {  // pressed and released, a frame each, as a keyboard would
+        const KeyCode key = st.word == "escape" ? KeyCode::Escape
+                            : st.word == "return" ? KeyCode::Return : KeyCode::Space;
+        Input::current->InjectKey(key, true);
+        Frames(1);
+        Input::current->InjectKey(key, false);
+        Frames(1);
+        return true;
+    }
     if (k == "screenshot") {
         std::string error;
         if (!host_.Screenshot(st.rest, error)) {

@@ -9,6 +9,7 @@
 //     pinch in|out on NODE          two fingers closing or spreading over NODE
 //     wait SECONDS
 //     pause | resume                the player leaves the game / comes back (no frame passes)
+//     key escape|return|space       a key pressed and released (two frames)
 //     expect shown NODE | expect hidden NODE
 //     expect text NODE TEXT         a label shows exactly TEXT (the rest of the line)
 //     expect log TEXT               a log line containing TEXT was written
