@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/app/App.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"

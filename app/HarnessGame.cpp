@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/app/Harness.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"

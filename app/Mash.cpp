@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/app/Harness.h"
 #include "platform/app/Script.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"
+#include "screens/GameController.h"
 #include "screens/UIController.h"
 #include "screens/WinPopup.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SectionSettings.h"
+#include "audio/AudioSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -68,8 +68,8 @@ void SoundManager::Awake() {
         return;
     }
     instance = this;
-    soundEnable = SectionSettings::SoundEnable();
-    musicEnable = SectionSettings::MusicEnable();
+    soundEnable = AudioSettings::SoundEnable();
+    musicEnable = AudioSettings::MusicEnable();
 
     // Clips the scene left unset come from the game's own clip library.
     FillClip(tap, "tap");
@@ -144,12 +144,12 @@ void SoundManager::OnApplicationPause(bool isPaused) {
 
 void SoundManager::SetSoundEnable(bool on) {
     soundEnable = on;
-    SectionSettings::SetSoundEnable(on);
+    AudioSettings::SetSoundEnable(on);
 }
 
 void SoundManager::SetMusicEnable(bool on) {
     musicEnable = on;
-    SectionSettings::SetMusicEnable(on);
+    AudioSettings::SetMusicEnable(on);
 }
 
 void SoundManager::PlayAudioClip(const fw::ClipPtr& audio) {
@@ -165,7 +165,7 @@ void SoundManager::PlayRandomAudioClip(const std::vector<fw::ClipPtr>& listAudio
 void SoundManager::PlayWin() { PlayRandomAudioClip(listDialogWin); }
 
 fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
-                                        Callback callback) {
+                                        std::function<void()> callback) {
     fw::Ref<fw::AudioSource> src = source;
     const float half = duration * 0.5f;
     float t = 0;
@@ -178,7 +178,7 @@ fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
     }
     if (!src) co_return;
         src->SetVolume(0);
-    callback();
+    if (callback) callback();
     t = 0;
     while (t < half) {
         t += fw::Time::deltaTime;
@@ -191,7 +191,7 @@ fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
         src->SetVolume(1);
 }
 
-void SoundManager::StartFade(fw::AudioSource* source, fw::RoutineId& slot, Callback callback) {
+void SoundManager::StartFade(fw::AudioSource* source, fw::RoutineId& slot, std::function<void()> callback) {
     if (slot) {
         StopRoutine(slot);
         slot = 0;

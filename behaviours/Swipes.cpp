@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -190,7 +190,7 @@ void Swipes::Start() {
     isSound = false;
     rect = idiom::RectOf(node());
     _boolDum = false;
-    swipe = swipeD = swipeR = swipeU = swipeL = false;
+    flags::Swipes::ClearAtStart();
     tap = swipeLeft = swipeRight = swipeUp = swipeDown = isDraging = false;
     audioSource = idiom::OwnAudioSource(this);
 }
@@ -242,7 +242,7 @@ void Swipes_1::Reflect(fw::Reflector& r) {
 
 void Swipes_1::Start() {
     _boolDum = false;
-    swipe = swipeD = false;
+    flags::Swipes_1::ClearAtStart();
     rect = idiom::RectOf(node());
 }
 
@@ -261,7 +261,7 @@ void SwipeRoll::Reflect(fw::Reflector& r) {
 }
 
 void SwipeRoll::Start() {
-    swipeD = false;
+    flags::SwipeRoll::ClearAtStart();
     rect = idiom::RectOf(node());
 }
 

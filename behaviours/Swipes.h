@@ -18,6 +18,7 @@
 #pragma once
 #include <vector>
 
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -98,16 +99,10 @@ private:
     bool pastDeadZone_ = false;  // this drag has already gone past the dead zone
 };
 
-class Swipes : public SwipeTracker {
+class Swipes : public SwipeTracker, public flags::Swipes {
     FW_CLASS(Swipes)
 public:
     // Swipe flags: set by test, read and cleared by level scripts and early levels.
-    static inline bool swipe = false;
-    static inline bool swipeD = false;
-    static inline bool swipeR = false;
-    static inline bool swipeU = false;
-    static inline bool swipeL = false;
-    static inline bool swipe1 = false;
 
     // _boolDum: a drag of DragItem is under way
     fw::Ref<fw::AudioSource> audioSource;   // kept: own
@@ -125,12 +120,9 @@ public:
     void EndDragItem();
 };
 
-class Swipes_1 : public SwipeTracker {
+class Swipes_1 : public SwipeTracker, public flags::Swipes_1 {
     FW_CLASS(Swipes_1)
 public:
-    static inline bool swipe = false;
-    static inline bool swipeD = false;
-
     fw::Ref<fw::Node> Circle;  // not used
 
     void Reflect(fw::Reflector& r) override;
@@ -139,11 +131,9 @@ public:
     void test();
 };
 
-class SwipeRoll : public SwipeTracker {
+class SwipeRoll : public SwipeTracker, public flags::SwipeRoll {
     FW_CLASS(SwipeRoll)
 public:
-    static inline bool swipeD = false;  // a downward swipe (read by MoveSwipe_Roll)
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;

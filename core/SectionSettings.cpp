@@ -4,15 +4,6 @@
 
 namespace game {
 
-namespace {
-bool ReadSwitch(const char* key) { return fw::Prefs::Global().GetInt(key, 1) == 1; }
-}  // namespace
-
-bool SectionSettings::MusicEnable() { return ReadSwitch(MusicKey); }
-void SectionSettings::SetMusicEnable(bool on) { fw::Prefs::Global().SetInt(MusicKey, on ? 1 : 0); }
-bool SectionSettings::SoundEnable() { return ReadSwitch(SoundKey); }
-void SectionSettings::SetSoundEnable(bool on) { fw::Prefs::Global().SetInt(SoundKey, on ? 1 : 0); }
-
 int SectionSettings::LastLevel() { return fw::Prefs::Global().GetInt(LastLevelKey, 1); }
 void SectionSettings::SetLastLevel(int level) { fw::Prefs::Global().SetInt(LastLevelKey, level); }
 

@@ -1,7 +1,7 @@
 #include "screens/Home.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Registry.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "screens/GamePlay.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "screens/ItemLevel.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/scene/Registry.h"
 #include "platform/text/Strings.h"
@@ -13,9 +13,9 @@
 #include "screens/WinPopup.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
+#include "core/Toast.h"
+#include "core/UiUtil.h"
 #include "platform/tween/Tween.h"
-#include "screens/Toast.h"
-#include "screens/UiUtil.h"
 #include "services/Bridge.h"
 
 namespace game {

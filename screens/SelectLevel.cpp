@@ -1,7 +1,7 @@
 #include "screens/SelectLevel.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
@@ -13,7 +13,7 @@
 #include "screens/ItemLevel.h"
 #include "screens/ScrollRectExtension.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 #include "services/Bridge.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "platform/services/DataPaths.h"
 #include "platform/services/ServiceHost.h"
 #include "screens/SharedPicture.h"
-#include "screens/Toast.h"
-#include "screens/UiUtil.h"
+#include "core/Toast.h"
+#include "core/UiUtil.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "screens/WinPopup.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Engine.h"
@@ -14,7 +14,7 @@
 #include "screens/RateController.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 #include "services/Bridge.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/ServiceHost.h"
 #include "platform/services/Social.h"
-#include "screens/Toast.h"
+#include "core/Toast.h"
 #include "services/GlobalVariable.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "platform/app/App.h"
 #include "platform/app/Script.h"
 #include "app/Mash.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/resources/Resources.h"
 
 namespace fs = std::filesystem;

@@ -11,8 +11,8 @@
 #include "platform/render/Utf8.h"
 #include "platform/ui/Contrast.h"
 #include "platform/ui/Palette.h"
-#include "screens/Toast.h"
-#include "screens/UiUtil.h"
+#include "core/Toast.h"
+#include "core/UiUtil.h"
 
 using namespace game;
 using gametest::GameScene;

@@ -8,7 +8,7 @@
 #include "screens/KeyboardNavigation.h"
 #include "screens/QuitDialog.h"
 #include "screens/RatePopup.h"
-#include "screens/Toast.h"
+#include "core/Toast.h"
 
 using namespace game;
 using gametest::GameScene;

@@ -14,7 +14,7 @@
 #include "platform/app/App.h"
 #include "platform/app/Harness.h"
 #include "behaviours/Characters.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "tests/screens/GameRun.h"

@@ -14,7 +14,7 @@
 #include "platform/services/ServiceHost.h"
 #include "platform/services/ShareSheet.h"
 #include "screens/SharePanel.h"
-#include "screens/Toast.h"
+#include "core/Toast.h"
 
 using namespace game;
 

@@ -1,4 +1,4 @@
-#include "core/StandInLevel.h"
+#include "screens/StandInLevel.h"
 
 #include "platform/scene/Registry.h"
 #include "screens/UIController.h"

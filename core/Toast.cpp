@@ -1,4 +1,4 @@
-#include "screens/Toast.h"
+#include "core/Toast.h"
 
 #include "core/TaskUtil.h"
 #include "platform/core/Log.h"
@@ -6,7 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 namespace game {
 

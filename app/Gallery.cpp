@@ -1,14 +1,14 @@
-#include "behaviours/Gallery.h"
+#include "app/Gallery.h"
 
 #include <string>
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/TrueFall.h"
+#include "core/Flags.h"
+#include "core/UiUtil.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Label.h"
 #include "screens/GamePlay.h"
-#include "screens/UIController.h"
-#include "screens/UiUtil.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void GalleryStage::Validate(fw::ValidationReport& report) const {
 
 void GalleryStage::Start() {
     if (hud) hud->OnOpen();
-    else UIController::currentState = UIController::State::Play;
+    else flags::UIController::currentState = flags::UIController::State::Play;
 }
 
 void GalleryStage::Update() {
@@ -35,7 +35,7 @@ void GalleryStage::Update() {
 }
 
 void GalleryStage::TakeHint() {
-    if (idiom::InPlay()) GamePlay::_boolHint = true;
+    if (idiom::InPlay()) flags::GamePlay::_boolHint = true;
 }
 
 void GalleryLevel::Reflect(fw::Reflector& r) {

@@ -1,4 +1,4 @@
-#include "platform/render/CaptureCamera.h"
+#include "platform/ui/CaptureCamera.h"
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"

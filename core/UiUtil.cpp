@@ -1,4 +1,4 @@
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

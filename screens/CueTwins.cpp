@@ -1,6 +1,6 @@
-#include "behaviours/CueTwins.h"
+#include "screens/CueTwins.h"
 
-#include "core/GameController.h"
+#include "core/GameShell.h"
 #include "core/TaskUtil.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -9,10 +9,20 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneRenderer.h"
+#include "screens/GameController.h"
 
 namespace game {
 
 FW_REGISTER(CueTwins);
+
+namespace {
+// The sound twins for the idioms below the screens (core/GameShell.h).
+const bool g_shellCalls = [] {
+    GameShell::failCue = [] { CueTwins::Fail(); };
+    GameShell::tapCue = [] { CueTwins::Tap(); };
+    return true;
+}();
+}  // namespace
 
 fw::Ref<CueTwins> CueTwins::instance;
 

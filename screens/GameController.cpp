@@ -1,9 +1,10 @@
-#include "core/GameController.h"
+#include "screens/GameController.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "core/GameShell.h"
 #include "core/Level.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
@@ -21,7 +22,7 @@
 #include "screens/ImageCapturing.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 #include "screens/WinPopup.h"
 #include "services/Bridge.h"
 
@@ -32,6 +33,26 @@ const fw::CodeText kLevelTitle{"hud.level", "ui/HUD:TopBar/TitlePill/levelName"}
 }  // namespace
 
 FW_REGISTER(GameController);
+
+namespace {
+// What levels and behaviours ask of the game controller (core/GameShell.h).
+const bool g_shellCalls = [] {
+    GameShell::checkWin = [] {
+        if (GameController* g = GameController::instance.get()) g->CheckWin();
+    };
+    GameShell::doWin = [] {
+        if (GameController* g = GameController::instance.get()) g->DoWin();
+    };
+    GameShell::winBegun = [] {
+        if (GameController* g = GameController::instance.get()) g->WinBegun();
+    };
+    GameShell::currentLevel = [] {
+        GameController* g = GameController::instance.get();
+        return g ? g->currentLevelID : 0;
+    };
+    return true;
+}();
+}  // namespace
 
 void GameController::Reflect(fw::Reflector& r) {
     r.field("currentLevel", currentLevel);

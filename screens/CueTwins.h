@@ -2,7 +2,8 @@
 // the sound is on or off, so nobody needs to hear to play. The fail sound gets a red cross
 // that pops and shakes where the finger was; the tap sound a counter ("×2", "×3" ...) of the
 // taps in a row on the same thing, beside the finger. The level content plays its sounds
-// through idiom::PlayFailSound / PlayTapSound, which call Fail / Tap here.
+// through idiom::PlayFailSound / PlayTapSound, which reach Fail / Tap here through the game
+// shell (GameShell::FailCue / TapCue, installed by CueTwins.cpp).
 // Lives on the HUD (template ui/HUD, node CueTwins) with its two pictures as children.
 #pragma once
 #include "platform/scene/Component.h"
