@@ -37,6 +37,9 @@ public:
     fw::FrameNeed WantsFrame() const override { return ExecuteOnMainThread.WantsFrame(); }
     // Raised when the rewarded video now shown grants its reward; kept after it is raised.
     AdEventPtr onSuccessEvent;
+    // A rewarded video is showing and has not rewarded yet: closing it now earns nothing,
+    // and the player is told so.
+    bool rewardPending = false;
 
     void Awake() override;
     void Start() override;

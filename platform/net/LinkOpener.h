@@ -1,6 +1,7 @@
-// Hands an outside link (a store page, a social page) to the system. Only http, https and
-// store links pass; anything else is refused and logged. The link goes to "xdg-open" as a
-// plain argument (no shell) in a detached process; headless runs only log the line.
+// Hands an outside link (a store page, a social page) or one of the game's own files to the
+// system. Only http, https and store links, or a plain path to an existing file, pass;
+// anything else is refused and logged. It goes to "xdg-open" as a plain argument (no shell)
+// in a detached process; headless runs only log the line.
 #pragma once
 #include <string>
 
@@ -9,5 +10,10 @@ namespace fw {
 // Opens url with the system's handler, or in headless mode only logs "Open link: <url>".
 // False when the link is refused or the handler could not be started.
 bool OpenExternalLink(const std::string& url, bool headless);
+
+// Shows a file of the game's own (a saved picture) with the desktop's viewer, the same way:
+// only an absolute path to an existing regular file, without control characters, passes, as
+// one plain argument to "xdg-open"; headless runs only log "Open file: <path>".
+bool OpenLocalFile(const std::string& path, bool headless);
 
 }  // namespace fw

@@ -74,9 +74,12 @@ std::string DefaultAssetRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // The build tree (assets/ beside or above the program), or an installed program
+        // (<prefix>/bin/fumewick with its templates in <prefix>/share/fumewick/assets).
         for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-            if (fs::exists(p / "assets" / "GamePlay.json") || fs::exists(p / "assets" / "Demo.json"))
-                return (p / "assets").string();
+            for (const fs::path& dir : {p / "assets", p / "share" / "fumewick" / "assets"})
+                if (fs::exists(dir / "GamePlay.json") || fs::exists(dir / "Demo.json"))
+                    return dir.string();
     }
 #ifdef FW_SOURCE_DIR
     return std::string(FW_SOURCE_DIR) + "/assets";
