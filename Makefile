@@ -12,7 +12,7 @@
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
-SOAK_RUNS ?= 5
+SOAK_RUNS ?= 10
 KILLS ?= 100
 JOBS ?= $(shell nproc)
 ARGS ?=
