@@ -445,3 +445,18 @@ TEST(Scene, AFrameAfterALongSleepMovesTheClockButCatchesUpFewFixedSteps) {
     engine.Tick(0.1f);  // the longest frame of a busy window still gets all its steps
     EXPECT_EQ(fixedSteps(), 5);
 }
+
+TEST(Scene, ASequenceWhoseLaterTargetWentGoesOnBesideAStillSubtree) {
+    // A sequence asks every tween in it whether it is bound to what is held still, also
+    // those whose target is gone before their turn.
+    Engine engine;
+    engine.AddSystem<TweenManager>();
+    engine.HoldStill(engine.CreateNode("still"));
+    Node* first = engine.CreateNode("first");
+    Node* later = engine.CreateNode("later");
+    Tw::Sequence()->Append(Tw::MoveX(first, 3, 1))->Append(Tw::MoveX(later, 3, 1));
+    engine.Tick(1 / 60.f);
+    later->Destroy();
+    for (int i = 0; i < 30; ++i) engine.Tick(1 / 60.f);
+    EXPECT_GT(first->localPosition.x, 0.5f);
+}
