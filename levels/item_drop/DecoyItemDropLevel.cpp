@@ -16,12 +16,14 @@ void DecoyItemDropLevel::Reflect(fw::Reflector& r) {
     r.field("Obj2", Obj2);
     r.field("ParentItem", ParentItem);
     r.field("ParentItem1", ParentItem1);
+    r.field("decoyHome", decoyHome);
+    r.field("radius", radius);
     r.handler("DragItem", &DecoyItemDropLevel::DragItem);
     r.handler("EndDragItem", &DecoyItemDropLevel::EndDragItem);
-    r.handler("DragObj1", &DecoyItemDropLevel::DragObj1);
-    r.handler("EndDragObj1", &DecoyItemDropLevel::EndDragObj1);
-    r.handler("DragObj2", &DecoyItemDropLevel::DragObj2);
-    r.handler("EndDragObj2", &DecoyItemDropLevel::EndDragObj2);
+    r.handler("DragObj1", &DecoyItemDropLevel::DragDecoy, 1);
+    r.handler("EndDragObj1", &DecoyItemDropLevel::EndDragDecoy, 1);
+    r.handler("DragObj2", &DecoyItemDropLevel::DragDecoy, 2);
+    r.handler("EndDragObj2", &DecoyItemDropLevel::EndDragDecoy, 2);
 }
 
 void DecoyItemDropLevel::Validate(fw::ValidationReport& report) const {
@@ -56,28 +58,26 @@ void DecoyItemDropLevel::EndDragItem() {
         idiom::Miss(Item, v);
 }
 
-void DecoyItemDropLevel::DragObj1() {
+void DecoyItemDropLevel::DragDecoy(int i) {
     if (boolItem) return;
-    idiom::FollowUnder(Obj1, ParentItem);
+    idiom::FollowUnder(i == 1 ? Obj1 : Obj2, ParentItem);
 }
-
-void DecoyItemDropLevel::EndDragObj1() { EndDragDecoy(Obj1, v1); }
-
-void DecoyItemDropLevel::DragObj2() {
-    if (boolItem) return;
-    idiom::FollowUnder(Obj2, ParentItem);
-}
-
-void DecoyItemDropLevel::EndDragObj2() { EndDragDecoy(Obj2, v2); }
-
-fw::Node* DecoyItemDropLevel::DecoyHome() const { return ParentItem1.get(); }
 
 // A decoy snaps back first and then goes under its home parent.
-void DecoyItemDropLevel::EndDragDecoy(fw::Node* n, fw::Vec2 def) {
+void DecoyItemDropLevel::EndDragDecoy(int i) {
     if (boolItem) return;
+    fw::Node* n = i == 1 ? Obj1.get() : Obj2.get();
     idiom::PlayFail();
-    idiom::SnapBack(n, def);
-    idiom::GoHome(n, DecoyHome());
+    idiom::SnapBack(n, i == 1 ? v1 : v2);
+    idiom::GoHome(n, decoyHome ? decoyHome.get() : ParentItem1.get());
 }
+
+// The levels that are this rule under their own name (their templates set the fields).
+// A locked treasure chest. The old key dropped on the padlock opens it; the hammer and the hook
+// are decoys.
+FW_LEVEL(Level_212, DecoyItemDropLevel);
+// A toy robot with a flat battery. The new battery dropped on its hatch wakes it; the cookie and
+// the juice box are decoys.
+FW_LEVEL(Level_213, DecoyItemDropLevel);
 
 }  // namespace game

@@ -14,6 +14,7 @@ void ItemDropUnderLevel::Reflect(fw::Reflector& r) {
     r.field("Item1", Item1);
     r.field("ParentItem", ParentItem);
     r.field("ParentItem1", ParentItem1);
+    r.field("radius", radius);
     r.handler("DragItem", &ItemDropUnderLevel::DragItem);
     r.handler("EndDragItem", &ItemDropUnderLevel::EndDragItem);
 }
@@ -46,7 +47,11 @@ void ItemDropUnderLevel::EndDragItem() {
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
+// A coin and a piggy bank. The coin dropped on the slot goes in.
+FW_LEVEL(Level_184, ItemDropUnderLevel);
 // A jigsaw with one gap. The last piece dropped on the gap completes it.
 FW_LEVEL(Level_198, ItemDropUnderLevel);
+// The old king has lost his crown. Dropped on his head, the crown is back.
+FW_LEVEL(Level_293, ItemDropUnderLevel);
 
 }  // namespace game

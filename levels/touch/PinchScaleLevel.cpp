@@ -4,7 +4,7 @@
 
 namespace game {
 
-PinchScaleLevel::PinchScaleLevel(bool grow) : grow_(grow) {
+PinchScaleLevel::PinchScaleLevel() {
     scale_factor = idiom::kPinchStep;
     MAXSCALE = idiom::kPinchMaxScale;
     MIN_SCALE = idiom::kPinchMinScale;
@@ -14,6 +14,10 @@ void PinchScaleLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
     r.field("parentObject", parentObject);
     r.field("audioClip", audioClip);
+    r.field("grow", grow);
+    r.field("scale_factor", scale_factor);
+    r.field("MAXSCALE", MAXSCALE);
+    r.field("MIN_SCALE", MIN_SCALE);
     r.handler("Drag", &PinchScaleLevel::Drag);
     r.handler("Exit", &PinchScaleLevel::Exit);
 }
@@ -38,14 +42,19 @@ void PinchScaleLevel::Exit() {
 void PinchScaleLevel::Update() {
     if (!_bool || _boolItem || !idiom::Live(this)) return;
     const int dir = idiom::PinchDirection();
-    if (grow_ ? dir <= 0 : dir >= 0) return;
+    if (grow ? dir <= 0 : dir >= 0) return;
     const float scale =
-        idiom::PinchScale(parentObject, grow_ ? 1 : -1, scale_factor, MIN_SCALE, MAXSCALE);
-    if (grow_ ? scale >= idiom::kPinchGrowThreshold : scale <= idiom::kPinchShrinkThreshold) {
+        idiom::PinchScale(parentObject, grow ? 1 : -1, scale_factor, MIN_SCALE, MAXSCALE);
+    if (grow ? scale >= idiom::kPinchGrowThreshold : scale <= idiom::kPinchShrinkThreshold) {
         _boolItem = true;
         HideHint();
         idiom::WinCheck();
     }
 }
+
+// The levels that are this rule under their own name (their templates set the fields).
+// Spread two fingers on the picture to blow it up; at twice its size the level is solved. Pinching
+// it smaller does nothing.
+FW_LEVEL(Level_264, PinchScaleLevel);
 
 }  // namespace game

@@ -1,8 +1,9 @@
 // PinchScaleLevel: this game's own copy of the pinch zoom, as a level script. While the
 // pinch area is pressed, two fingers spread (or, where the level says so, pinch) the node
 // `parentObject`; at twice (or half) its size the level is solved, and the other gesture
-// does nothing. The press plays `audioClip` once. Levels of this rule are subclasses that
-// give the class name and the gesture; each keeps its own class-wide `prevPos`.
+// does nothing. The press plays `audioClip` once. The template gives the gesture (`grow`:
+// true to spread, false to pinch) and may change the step and the limits; a level of this
+// rule is one FW_LEVEL line unless it adds handlers of its own.
 #pragma once
 #include "core/Level.h"
 
@@ -15,7 +16,8 @@ public:
     bool _bool = false;                 // the pinch area is pressed
     bool _boolItem = false;             // solved
     bool isAudio = false;
-    float scale_factor = 0.07f, MAXSCALE = 6, MIN_SCALE = 0.5f;
+    float scale_factor, MAXSCALE, MIN_SCALE;  // scale step per moved frame, limits
+    bool grow = false;                  // spread to twice the size; false: pinch to half
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
@@ -24,12 +26,7 @@ public:
     void Drag();
     void Exit();
 
-protected:
-    // grow: a spread to twice the size solves the level; otherwise a pinch to half of it.
-    explicit PinchScaleLevel(bool grow);
-
-private:
-    bool grow_;
+    PinchScaleLevel();
 };
 
 }  // namespace game
