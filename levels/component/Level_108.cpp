@@ -8,14 +8,12 @@
 
 namespace game {
 
-namespace {
-// After a tap on the bag while the hint is shown, the second hint follows after this.
-constexpr float kHint2DelaySeconds = 0.25f;
-}  // namespace
-
 class Level_108 : public Level {
     FW_CLASS(Level_108)
 public:
+    // After a tap on the bag while the hint is shown, the second hint follows after this.
+    static constexpr float kHint2DelaySeconds = 0.25f;
+
     fw::ClipPtr openBag;                    // the bag opening
     fw::Ref<fw::Node> btnBag;               // the bag (a button)
     fw::Ref<fw::Node> phone;                // shown when the bag opens

@@ -7,15 +7,13 @@
 
 namespace game {
 
-namespace {
-// The basket's shake: ±1.5 degrees, two loops.
-constexpr float kBasketShake = 1.5f;
-constexpr int kBasketShakeLoops = 2;
-}  // namespace
-
 class Level_110 : public Level {
     FW_CLASS(Level_110)
 public:
+    // The basket's shake: ±1.5 degrees, two loops.
+    static constexpr float kBasketShake = 1.5f;
+    static constexpr int kBasketShakeLoops = 2;
+
     fw::Ref<fw::Node> btn;   // the basket's button
     fw::Ref<fw::Node> rect;  // the picture a tap shakes
 

@@ -8,14 +8,12 @@
 
 namespace game {
 
-namespace {
-// After a tap on the cabinet while the hint is shown, the second hint follows after this.
-constexpr float kHint2DelaySeconds = 0.5f;
-}  // namespace
-
 class Level_204 : public Level {
     FW_CLASS(Level_204)
 public:
+    // After a tap on the cabinet while the hint is shown, the second hint follows after this.
+    static constexpr float kHint2DelaySeconds = 0.5f;
+
     fw::ClipPtr audioClip;                         // the cabinet door
     fw::Ref<fw::Node> cabinetsClose, cabinetsOpen; // the cabinet closed / open
     fw::Ref<fw::Node> hint2, btnHintFake;          // second hint and the button that sells it

@@ -7,14 +7,12 @@
 
 namespace game {
 
-namespace {
-// The buzz: a shake of +-1 degree, three times.
-constexpr float kVibrateDegrees = 1.f;
-}  // namespace
-
 class Level_253 : public Level {
     FW_CLASS(Level_253)
 public:
+    // The buzz: a shake of +-1 degree, three times.
+    static constexpr float kVibrateDegrees = 1.f;
+
     fw::Ref<fw::Node> objBefore, objAfter;  // before / after pair
     fw::ClipPtr audioClip;                  // the buzz of a tapped thing
 

@@ -28,7 +28,8 @@ public:
 
     void Validate(fw::ValidationReport& report) const override {
         ItemDropLevel::Validate(report);
-        idiom::Need(report, {{"Clock", &Clock}, {"decoyParent", &decoyParent}, {"decoyHome", &decoyHome}});
+        idiom::Need(report,
+                    {{"Clock", &Clock}, {"decoyParent", &decoyParent}, {"decoyHome", &decoyHome}});
     }
 
     void Start() override {

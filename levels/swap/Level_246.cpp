@@ -9,27 +9,23 @@
 
 namespace game {
 
-namespace {
-
-// Fades the image on n to opacity 0 over seconds (0: at once), then hides n.
-void FadeAway(fw::Node* n, float seconds) {
-    fw::Image* img = n ? n->GetComponent<fw::Image>() : nullptr;
-    if (!img) {
-        idiom::Hide(n);
-        return;
-    }
-    fw::Ref<fw::Node> node = n;
-    fw::Ref<fw::Image> ref = img;
-    fw::Tw::To([img] { return img->color.a; }, [img](float a) { img->color.a = a; }, 0.f,
-               seconds, ref)
-        ->OnComplete([node] { idiom::Hide(node.get()); });
-}
-
-}  // namespace
-
 class Level_246 : public Level {
     FW_CLASS(Level_246)
 public:
+    // Fades the image on n to opacity 0 over seconds (0: at once), then hides n.
+    static void FadeAway(fw::Node* n, float seconds) {
+        fw::Image* img = n ? n->GetComponent<fw::Image>() : nullptr;
+        if (!img) {
+            idiom::Hide(n);
+            return;
+        }
+        fw::Ref<fw::Node> node = n;
+        fw::Ref<fw::Image> ref = img;
+        fw::Tw::To([img] { return img->color.a; }, [img](float a) { img->color.a = a; }, 0.f,
+                   seconds, ref)
+            ->OnComplete([node] { idiom::Hide(node.get()); });
+    }
+
     fw::Ref<fw::Node> objDrag1, objDrag2, target1, target2;
     fw::Ref<fw::Node> parentDrag, parentEndDrag;   // drag parent, home parent
     fw::Vec2 posDefault1, posDefault2;

@@ -4,10 +4,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kLayerDragged = "UI";
-constexpr const char* kLayerRest = "Default";
-}  // namespace
 
 void MutualSwapLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
@@ -37,25 +33,25 @@ void MutualSwapLevel::OnUpdate() {
 
 void MutualSwapLevel::DragItem1() {
     if (isWin) return;
-    idiom::SetSortingLayer(objDrag1, kLayerDragged);
+    idiom::SetSortingLayer(objDrag1, idiom::kLiftedLayer);
     idiom::FollowZ(objDrag1);
 }
 
 void MutualSwapLevel::DragItem2() {
     if (isWin) return;
-    idiom::SetSortingLayer(objDrag2, kLayerDragged);
+    idiom::SetSortingLayer(objDrag2, idiom::kLiftedLayer);
     idiom::FollowZ(objDrag2);
 }
 
 void MutualSwapLevel::EndDragItem1() {
     if (isWin) return;
-    idiom::SetSortingLayer(objDrag1, kLayerRest);
+    idiom::SetSortingLayer(objDrag1, idiom::kRestingLayer);
     Drop(objDrag1, posDefault1, objDrag2, posDefault2);
 }
 
 void MutualSwapLevel::EndDragItem2() {
     if (isWin) return;
-    idiom::SetSortingLayer(objDrag2, kLayerRest);
+    idiom::SetSortingLayer(objDrag2, idiom::kRestingLayer);
     Drop(objDrag2, posDefault2, objDrag1, posDefault1);
 }
 

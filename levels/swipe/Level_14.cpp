@@ -54,7 +54,8 @@ public:
         link->Destroy();
         _boolItem = true;
         if (ParentBall)
-            fw::Tw::LocalMove(ParentBall->node(), kFloatTo, kFloatSeconds)->SetEase(fw::Ease::Linear);
+            fw::Tw::LocalMove(ParentBall->node(), kFloatTo, kFloatSeconds)
+                ->SetEase(fw::Ease::Linear);
         idiom::Replace(Ball, Ball1);
         if (Level* level = node()->GetComponent<Level>()) level->HideHint();
         idiom::WinCheck();

@@ -14,13 +14,11 @@ namespace fw {
 
 namespace game {
 
-namespace {
-constexpr float kBucketGoneSeconds = 1.5f;   // the falling bucket hides after this
-}  // namespace
-
 class Level_190 : public Level {
     FW_CLASS(Level_190)
 public:
+    static constexpr float kBucketGoneSeconds = 1.5f;   // the falling bucket hides after this
+
     fw::Ref<fw::Node> Cord;          // the whole rope and the roaring fire
     fw::Ref<fw::Node> Cord1, Cord2;  // the cut rope, the steam over the doused fire
     fw::Ref<fw::Node> Sum;           // the bucket: a static body that falls once cut

@@ -42,7 +42,8 @@ public:
         if (fakeBalloons.size() < static_cast<size_t>(kTaps))
             report.Problem("fakeBalloons needs a balloon for each size before the burst");
         for (size_t i = 0; i < fakeBalloons.size(); ++i)
-            if (!fakeBalloons[i]) report.Problem("fakeBalloons[" + std::to_string(i) + "] is not set");
+            if (!fakeBalloons[i])
+                report.Problem("fakeBalloons[" + std::to_string(i) + "] is not set");
     }
 
     void Tap() {

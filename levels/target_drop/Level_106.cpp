@@ -76,7 +76,9 @@ public:
         HideHint();
         idiom::SetButton(tree, false);
         fw::Ref<fw::Node> btn = tree;
-        idiom::Shake(rectTree, kTreeShake)->OnComplete([btn] { idiom::SetButton(btn.get(), true); });
+        idiom::Shake(rectTree, kTreeShake)->OnComplete([btn] {
+            idiom::SetButton(btn.get(), true);
+        });
     }
 };
 

@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kLayerDragged = "UI";
-constexpr const char* kLayerRest = "Default";
-}  // namespace
 
 class Level_276 : public Level {
     FW_CLASS(Level_276)
@@ -67,12 +63,12 @@ public:
     }
 
     void Drag() {
-        idiom::SetSortingLayer(objDrag1, kLayerDragged);
+        idiom::SetSortingLayer(objDrag1, idiom::kLiftedLayer);
         idiom::FollowZ(objDrag1);
     }
 
     void EndDrag() {
-        idiom::SetSortingLayer(objDrag1, kLayerRest);
+        idiom::SetSortingLayer(objDrag1, idiom::kRestingLayer);
         idiom::Miss(objDrag1, posDefault1);
     }
 };

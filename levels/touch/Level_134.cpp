@@ -15,15 +15,13 @@ namespace fw {
 
 namespace game {
 
-namespace {
-constexpr float kHaulStep = 0.05f;     // x scale per drag event
-constexpr float kHaulTurn = 0.3f;      // degrees per drag event
-constexpr float kHauledScale = 2.f;    // the rope's length at which the other side falls
-}  // namespace
-
 class Level_134 : public Level, public flags::Level_134 {
     FW_CLASS(Level_134)
 public:
+    static constexpr float kHaulStep = 0.05f;     // x scale per drag event
+    static constexpr float kHaulTurn = 0.3f;      // degrees per drag event
+    static constexpr float kHauledScale = 2.f;    // the rope's length at which the other side falls
+
     fw::Ref<fw::Node> Cord;            // the rope, stretched by hauling
     fw::Ref<fw::Node> Cord1, Cord2;    // the other team standing, fallen over
     fw::Vec2 startTouch, swipeDelta;   // the tracker, screen pixels (y up)

@@ -15,14 +15,12 @@ namespace fw {
 
 namespace game {
 
-namespace {
-constexpr float kSqueezeStep = 0.05f;     // y scale per drag event
-constexpr float kSqueezedScale = 0.65f;   // the tube's height at which the paste is out
-}  // namespace
-
 class Level_168 : public Level, public flags::Level_168 {
     FW_CLASS(Level_168)
 public:
+    static constexpr float kSqueezeStep = 0.05f;     // y scale per drag event
+    static constexpr float kSqueezedScale = 0.65f;   // the tube's height at which the paste is out
+
     fw::Ref<fw::Node> Cord;            // the tube, squeezed shorter
     fw::Ref<fw::Node> Cord1, Cord2;    // the dry brush, the brush with paste
     fw::Ref<fw::Node> Sum, Sum1;       // the grubby grin, the sparkling smile

@@ -9,13 +9,11 @@
 
 namespace game {
 
-namespace {
-constexpr float kRattle = 1.f;   // degrees of the mirror's shake
-}  // namespace
-
 class Level_266 : public Level {
     FW_CLASS(Level_266)
 public:
+    static constexpr float kRattle = 1.f;   // degrees of the mirror's shake
+
     fw::Ref<fw::Node> Obj;             // the fog, wiped off by a swipe
     fw::Ref<fw::Node> Obj1;            // the mirror, rattles when tapped
     fw::Ref<fw::Node> Item1, Item2;    // the blurry reflection, the clear one

@@ -9,16 +9,14 @@
 
 namespace game {
 
-namespace {
-constexpr float kDragAngle = 45;      // the bucket tilts while carried, degrees
-constexpr float kTippedAngle = 135;   // tipped over the castle, degrees
-constexpr float kTargetRadius = 0.75f;
-constexpr float kBackSeconds = 0.75f; // the tipped bucket stays this long
-}  // namespace
-
 class Level_279 : public Level {
     FW_CLASS(Level_279)
 public:
+    static constexpr float kDragAngle = 45;      // the bucket tilts while carried, degrees
+    static constexpr float kTippedAngle = 135;   // tipped over the castle, degrees
+    static constexpr float kTargetRadius = 0.75f;
+    static constexpr float kBackSeconds = 0.75f; // the tipped bucket stays this long
+
     fw::Ref<fw::Node> objDrag;            // the bucket
     fw::Ref<fw::Node> target;             // where it tips over the castle
     fw::Ref<fw::Node> sandCastleBefore;   // the castle while it stands
@@ -56,7 +54,8 @@ public:
 
     void Update() override {
         if (!idiom::Live(this)) return;
-        idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio, audioClip);
+        idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio,
+                          audioClip);
     }
 
     void OnUpdate() override {

@@ -19,7 +19,8 @@ public:
 
     void Update() override {
         if (!idiom::Live(this)) return;
-        idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio, audioClip);
+        idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio,
+                          audioClip);
     }
 
     void OnUpdate() override {
