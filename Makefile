@@ -10,6 +10,9 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
+# cmake --build runs make again below this one; it need not announce every folder it enters.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: play test build configure game deps bench install clean
 
 deps:

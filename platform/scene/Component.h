@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/scene/FrameNeed.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Reflect.h"
 #include "platform/scene/Routine.h"
@@ -60,6 +61,11 @@ public:
     // The steps this class overrides (StepBits). FW_CLASS works it out from the class; a
     // class without it, or a subclass that did not repeat it, gets every step.
     virtual uint32_t StepMask() const { return kAllSteps; }
+    // When this running component will change the picture by itself (asked after a frame,
+    // only of components that override a frame step). The default is a frame at the full
+    // rate, always: override it in a class whose steps often have nothing to do (waiting for
+    // input, a finished animation) so that an idle screen can sleep.
+    virtual FrameNeed WantsFrame() const;
     // True when the class overrides that step (StepBits); true for every step until the
     // engine has registered the component.
     bool Overrides(uint32_t step) const { return !seq_ || (steps_ & step) != 0; }

@@ -32,6 +32,8 @@ public:
     void Reflect(Reflector& r) override;
     void Awake() override;
     void LateUpdate() override;
+    // Placing follows the camera's view, which changes with a resize (an event) or a tween.
+    FrameNeed WantsFrame() const override { return FrameNeed::None(); }
 
     // True when no enabled canvas is above this one.
     bool IsRootCanvas() const;
