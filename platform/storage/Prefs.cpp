@@ -13,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <system_error>
 
 #include "platform/core/Log.h"
 
@@ -77,6 +78,12 @@ std::size_t EntryBytes(const std::string& key, const json& value) {
            2 * newlines + 6;
 }
 
+// The file's text. Invalid UTF-8 in a key or string is written with replacement characters
+// rather than failing the whole file.
+std::string FileText(const json& values) {
+    return values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 std::size_t FileBytes(const json& values) {
     std::size_t n = 4;  // "{\n", "}\n"
     for (auto it = values.begin(); it != values.end(); ++it) n += EntryBytes(it.key(), it.value());
@@ -134,7 +141,13 @@ bool Prefs::Open(const std::string& path) {
     values_ = json::object();
     bytes_ = FileBytes(values_);
     attempted_ = version_;
-    if (!path_.empty() && !writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+    if (!path_.empty() && !writer_.joinable() && !noThreads_) {
+        try {
+            writer_ = std::thread([this] { WriterLoop(); });
+        } catch (const std::system_error&) {
+            noThreads_ = true;  // a build without threads: every change is written at once
+        }
+    }
 
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
@@ -308,7 +321,17 @@ void Prefs::SetValue(const std::string& key, json value) {
 
 void Prefs::MarkDirtyLocked() {
     ++version_;
-    if (!path_.empty()) wake_.notify_all();
+    if (path_.empty()) return;
+    if (!noThreads_) {
+        wake_.notify_all();
+        return;
+    }
+    std::string err;
+    if (WriteAtomically(path_, FileText(values_), err))
+        ++writes_;
+    else
+        Log::Error("Cannot write stored settings: " + err);
+    attempted_ = version_;
 }
 
 void Prefs::FlushLocked(std::unique_lock<std::mutex>& lock) {
@@ -339,9 +362,7 @@ void Prefs::WriterLoop() {
             wake_.wait_until(lock, due);
             continue;
         }
-        // Invalid UTF-8 in a key or string is written with replacement characters rather
-        // than failing the whole file.
-        const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+        const std::string text = FileText(values_);
         const std::string path = path_;
         const std::uint64_t version = version_;
         urgent_ = false;

@@ -103,6 +103,7 @@ private:
     bool stop_ = false;
     Clock::time_point lastWrite_{};
     std::vector<std::string> faults_;  // the writer's errors, logged on the caller's thread
+    bool noThreads_ = false;  // no writer thread could start: changes are written at once
     std::thread writer_;
 };
 
