@@ -20,10 +20,7 @@ public:
             return;
         }
         fw::Ref<fw::Node> node = n;
-        fw::Ref<fw::Image> ref = img;
-        fw::Tw::To([img] { return img->color.a; }, [img](float a) { img->color.a = a; }, 0.f,
-                   seconds, ref)
-            ->OnComplete([node] { idiom::Hide(node.get()); });
+        idiom::FadeImage(img, 0.f, seconds)->OnComplete([node] { idiom::Hide(node.get()); });
     }
 
     fw::Ref<fw::Node> objDrag1, objDrag2, target1, target2;

@@ -60,11 +60,7 @@ public:
         HideHint();
         idiom::Shake(bg, kShake);
         if (k >= 0 && static_cast<size_t>(k) < listImage.size()) {
-            if (fw::Image* img = listImage[static_cast<size_t>(k)].get()) {
-                fw::Ref<fw::Image> ref = img;
-                fw::Tw::To([img] { return img->color.a; }, [img](float a) { img->color.a = a; }, 1.f,
-                           kFadeSeconds, ref);
-            }
+            idiom::FadeImage(listImage[static_cast<size_t>(k)].get(), 1.f, kFadeSeconds);
         }
         idiom::PlayLevelAudio(idiom::LevelAudio(this));
         const int before = k++;

@@ -58,7 +58,8 @@ public:
     void DragItem(fw::Node* node) { idiom::FollowZ(node); }
 
     void EndDrag(fw::Node* node) {
-        if (idiom::Dropped(objDrag1, target1, offset) || idiom::Dropped(objDrag2, target2, offset)) {
+        if (idiom::Dropped(objDrag1, target1, offset) ||
+            idiom::Dropped(objDrag2, target2, offset)) {
             HideHint();
             idiom::LockRelay(objDrag1);
             idiom::LockRelay(objDrag2);

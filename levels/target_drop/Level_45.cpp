@@ -86,7 +86,8 @@ public:
             idiom::SetPicture(dragBucket, waterBucket);
             idiom::Hide(hint1);
             if (hint3) {
-                hint3->localPosition = {dragBucket->localPosition.x, dragBucket->localPosition.y, 0};
+                const fw::Vec3& at = dragBucket->localPosition;
+                hint3->localPosition = {at.x, at.y, 0};
                 idiom::Show(hint3);
             }
             idiom::PlayClip(audioClip);

@@ -1,4 +1,6 @@
-// Level_275: the balloon has been blown up far too big; pinching it small (the ZoomIn component on the level's node, which wins by itself at half size) lets the air out, with a hiss once per press.
+// Level_275: the balloon has been blown up far too big; pinching it small (the ZoomIn component on
+// the level's node, which wins by itself at half size) lets the air out, with a hiss once per
+// press.
 #include "behaviours/Zoom.h"
 #include "core/Level.h"
 #include "idioms/Idioms.h"

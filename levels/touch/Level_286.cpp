@@ -1,4 +1,6 @@
-// Level_286: the ant is too small to read its note; spreading two fingers on it (the ZoomOut component on the level's node, which wins by itself at twice the size) magnifies it, with a swoosh once per press.
+// Level_286: the ant is too small to read its note; spreading two fingers on it (the ZoomOut
+// component on the level's node, which wins by itself at twice the size) magnifies it, with a
+// swoosh once per press.
 #include "behaviours/Zoom.h"
 #include "core/Level.h"
 #include "idioms/Idioms.h"

@@ -1,4 +1,6 @@
-// Level_292: the seed has to grow into a tree; spreading two fingers on the sprout (the ZoomOut component on the level's node, which wins by itself at twice the size) makes it grow, with a swoosh once per press.
+// Level_292: the seed has to grow into a tree; spreading two fingers on the sprout (the ZoomOut
+// component on the level's node, which wins by itself at twice the size) makes it grow, with a
+// swoosh once per press.
 #include "behaviours/Zoom.h"
 #include "core/Level.h"
 #include "idioms/Idioms.h"
