@@ -24,12 +24,7 @@ void TweenManager::Add(std::shared_ptr<Tween> t) {
 namespace {
 // Whether a tween target lies in what the engine holds still (the capture copy of a level):
 // tweens bound to it wait.
-bool HeldTarget(const Engine* engine, const Object* o) {
-    const Node* n = dynamic_cast<const Node*>(o);
-    if (!n)
-        if (auto* c = dynamic_cast<const Component*>(o)) n = c->node();
-    return engine->IsHeldStill(n);
-}
+bool HeldTarget(const Engine* engine, const Object* o) { return o && engine->IsHeldStill(o->SceneNode()); }
 }  // namespace
 
 FrameNeed TweenManager::WantsFrame() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
@@ -22,6 +23,11 @@ struct CameraView;
 class Canvas : public Component {
     FW_CLASS(Canvas)
 public:
+    uint32_t Families() const override { return Component::Families() | kFamilyCanvas; }
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = Canvas;
+    static constexpr int kNodeSlot = 3;
+    int NodeSlot() const override { return kNodeSlot; }
     int sortingOrder = 0;
     bool overrideSorting = false;
     std::string sortingLayer = "Default";

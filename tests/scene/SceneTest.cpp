@@ -43,6 +43,27 @@ public:
 };
 FW_REGISTER(Probe);
 
+// Handlers bound with a fixed argument: several names, one body.
+class Decoys : public Component {
+    FW_CLASS(Decoys)
+public:
+    Ref<Node> shelf;
+    std::vector<int> dragged;
+    std::vector<Binding> onPoke;
+    void Reflect(Reflector& r) override {
+        r.field("shelf", shelf);
+        r.field("onPoke", onPoke);
+        r.handler("DragItem1", &Decoys::DragDecoy, 1);
+        r.handler("DragItem2", &Decoys::DragDecoy, 2);
+        r.handler("HideShelf", &Decoys::Hide, &Decoys::shelf);
+    }
+    void DragDecoy(int i) { dragged.push_back(i); }
+    void Hide(Node* n) {
+        if (n) n->SetActive(false);
+    }
+};
+FW_REGISTER(Decoys);
+
 const char* kTemplate = R"J({
   "name": "Root",
   "components": [{"type": "Probe", "target": "A/B", "count": 3, "onPoke": ["Probe.Add(2)", "Probe.Hide(A)"]}],
@@ -86,6 +107,26 @@ TEST(Scene, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
     EXPECT_EQ(rootProbe->count, 5);
     EXPECT_FALSE(b->Find("A")->ActiveSelf());
     EXPECT_TRUE(a->Find("A")->ActiveSelf());
+}
+
+TEST(Scene, AFixedArgumentHandlerPassesItsArgumentAndTakesNoneFromTheTemplate) {
+    Engine engine;
+    std::vector<std::string> errors;
+    auto proto = Resources::Build(R"({"name": "R", "components": [{"type": "Decoys", "shelf": "S",
+        "onPoke": ["Decoys.DragItem2", "Decoys.DragItem1", "Decoys.HideShelf"]}],
+        "children": [{"name": "S"}]})", "t.json", &errors);
+    ASSERT_TRUE(proto) << (errors.empty() ? "" : errors[0]);
+    Node* r = Resources::Instantiate(proto.get(), nullptr);
+    auto* d = r->GetComponent<Decoys>();
+    InvokeAll(d->onPoke, r);
+    EXPECT_EQ(d->dragged, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(r->Find("S")->ActiveSelf());  // the node field, read when the handler runs
+    // The argument is the handler's own: a template cannot pass another one.
+    errors.clear();
+    EXPECT_FALSE(Resources::Build(R"J({"name": "R", "components": [{"type": "Decoys",
+        "onPoke": "Decoys.DragItem1(3)"}]})J", "t.json", &errors) && errors.empty());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("does not fit"), std::string::npos) << errors[0];
 }
 
 TEST(Scene, TemplateFaultsNameFileNodeAndField) {
@@ -444,4 +485,19 @@ TEST(Scene, AFrameAfterALongSleepMovesTheClockButCatchesUpFewFixedSteps) {
     g_events.clear();
     engine.Tick(0.1f);  // the longest frame of a busy window still gets all its steps
     EXPECT_EQ(fixedSteps(), 5);
+}
+
+TEST(Scene, ASequenceWhoseLaterTargetWentGoesOnBesideAStillSubtree) {
+    // A sequence asks every tween in it whether it is bound to what is held still, also
+    // those whose target is gone before their turn.
+    Engine engine;
+    engine.AddSystem<TweenManager>();
+    engine.HoldStill(engine.CreateNode("still"));
+    Node* first = engine.CreateNode("first");
+    Node* later = engine.CreateNode("later");
+    Tw::Sequence()->Append(Tw::MoveX(first, 3, 1))->Append(Tw::MoveX(later, 3, 1));
+    engine.Tick(1 / 60.f);
+    later->Destroy();
+    for (int i = 0; i < 30; ++i) engine.Tick(1 / 60.f);
+    EXPECT_GT(first->localPosition.x, 0.5f);
 }
