@@ -4,12 +4,19 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "levels/component/ReportWinLevel.h"
 #include "levels/item_drop/ItemDropLevel.h"
+#include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
+#include "levels/touch/PinchThenDragLevel.h"
+#include "levels/touch/ProbeSwipeLevel.h"
+#include "levels/touch/ZoomSoundLevel.h"
 #include "platform/input/PointerRelay.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
@@ -115,4 +122,52 @@ TEST_F(FamilyRule, ComponentDecoysComeFromTheTemplate) {
         if (*row.layer) EXPECT_EQ(decoy->GetComponent<fw::Canvas>()->sortingLayer, "Default") << row.n;
     }
 }
+
+// The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
+// round (175) or goes (132), whether the win or the press hides the hint, and the press sound
+// and when it starts.
+TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
+    EXPECT_TRUE(Level<game::ProbeSwipeLevel>(175)->turn);
+    EXPECT_FALSE(Level<game::ProbeSwipeLevel>(132)->turn);
+    EXPECT_FALSE(Level<game::ProbeSwipeLevel>(152)->hideHint);
+    EXPECT_TRUE(Level<game::ProbeSwipeLevel>(153)->hideHint);
+    EXPECT_EQ(Level<game::ProbeSwipeLevel>(153)->directions,
+              (std::vector<std::string>{"right", "left"}));
+    for (auto [n, grow, pressHides] : {std::tuple{41, true, false}, std::tuple{197, false, true}}) {
+        auto* level = Level<game::PinchThenDragLevel>(n);
+        ASSERT_TRUE(level) << n;
+        EXPECT_EQ(level->grow, grow) << n;
+        EXPECT_EQ(level->pressHidesHint, pressHides) << n;
+    }
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(275)->audioClip);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(43)->audioClip);
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(43)->twoFingers);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->twoFingers);
+}
+
+// The tap-count rule reads from the template how many taps solve the level and what the last
+// one shows, hides and locks: one tap is not yet the end of 138's three or 146's two.
+TEST_F(FamilyRule, TapCountAndOutcomeComeFromTheTemplate) {
+    struct Row { int level, taps; const char* shownAtEnd; const char* hiddenAtEnd; bool locks; };
+    for (auto row : {Row{138, 3, "Before/Sum", "Before/Image", false}, Row{146, 2, "Before/Cord1", "Before/Cord", false},
+                     Row{159, 3, "Before/Item2", nullptr, false}, Row{288, 1, "Before/TV/Item1", "Before/Item2", false},
+                     Row{123, 1, "Before/doorGameOpen", "Before/btnDoorGame", true}}) {
+        auto* level = Level<game::TapCountLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        fw::Node* root = level->node();
+        fw::Node* shown = root->Find(row.shownAtEnd);
+        fw::Node* hidden = row.hiddenAtEnd ? root->Find(row.hiddenAtEnd) : nullptr;
+        ASSERT_TRUE(shown) << row.level;
+        for (int t = 1; t <= row.taps; ++t) {
+            EXPECT_EQ(shown->ActiveSelf(), false) << "Level_" << row.level << " before tap " << t;
+            if (hidden) EXPECT_EQ(hidden->ActiveSelf(), true) << "Level_" << row.level << " before tap " << t;
+            level->TapItem();
+        }
+        EXPECT_TRUE(shown->ActiveSelf()) << "Level_" << row.level;
+        if (hidden) EXPECT_FALSE(hidden->ActiveSelf()) << "Level_" << row.level;
+        if (row.locks) EXPECT_FALSE(hidden->GetComponent<fw::Button>()->interactable) << row.level;
+    }
+}
+
 }  // namespace
