@@ -63,6 +63,59 @@ TEST_F(FamilyRule, ItemDropReachComesFromTheTemplate) {
     }
 }
 
+// The rest of the item-drop rule's template fields, each on a level that needs it: the drop
+// test (`away`: 281 is solved only well off its cage), the reach (300's 1.8), the item that
+// `stays` in place, the nodes of `hideOnWin`.
+TEST_F(FamilyRule, ItemDropOutcomeComesFromTheTemplate) {
+    struct Row {
+        int level;
+        float offset;      // drop distance from Pos, world units
+        bool solved;
+        bool itemShown;    // after the drop
+        const char* hidden;  // a node of hideOnWin, hidden once solved (or null)
+    };
+    for (const Row& row : {Row{281, 0.f, false, true, nullptr}, Row{281, 2.f, true, true, "Obj"},
+                           Row{300, 1.5f, true, true, "Obj"}, Row{270, 0.f, true, true, "Obj"},
+                           Row{284, 0.f, true, false, "nc"}}) {
+        auto* level = Level<game::ItemDropLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        level->Item->SetPosition(level->Pos->Position() + fw::Vec3{row.offset, 0, 0});
+        level->EndDrag();
+        EXPECT_EQ(level->boolItem, row.solved) << "Level_" << row.level;
+        EXPECT_EQ(level->Item->ActiveSelf(), row.itemShown) << "Level_" << row.level;
+        if (row.hidden) {
+            fw::Node* n = level->node()->Find(std::string("Before/") + row.hidden);
+            ASSERT_TRUE(n) << row.hidden;
+            EXPECT_FALSE(n->ActiveSelf()) << "Level_" << row.level << " " << row.hidden;
+        }
+    }
+}
+
+// The carried item's angles (`carryEuler`) and parents (`carryParent`, `itemHome`), and the
+// decoys' own homes (`decoyHomes`), read from the template.
+TEST_F(FamilyRule, ItemDropCarryComesFromTheTemplate) {
+    for (auto [n, z] : {std::pair{267, 75.f}, std::pair{261, -75.f}}) {
+        auto* level = Level<game::ItemDropLevel>(n);
+        ASSERT_TRUE(level) << n;
+        Frame();
+        level->DragItem();
+        EXPECT_FLOAT_EQ(level->Item->localEuler.z, z) << "Level_" << n;
+    }
+    auto* level = Level<game::ItemDropLevel>(261);
+    Frame();
+    fw::Node* before = level->node()->Find("Before");
+    level->DragItem();
+    EXPECT_EQ(level->Item->Parent(), before->Find("ParentItem"));
+    level->Item->SetPosition(level->Pos->Position() + fw::Vec3{3, 0, 0});
+    level->EndDrag();
+    EXPECT_EQ(level->Item->Parent(), before->Find("ParentItem1"));
+    EXPECT_FLOAT_EQ(level->Item->localEuler.z, 0.f);
+    level->DragDecoy(1);
+    level->EndDragDecoy(1);
+    EXPECT_EQ(level->decoys[1]->Parent(), before->Find("ParentItem2"));
+}
+
 // The pinch rule reads its gesture from the template: Level_264 grows, Level_269 shrinks.
 TEST_F(FamilyRule, PinchGestureComesFromTheTemplate) {
     EXPECT_TRUE(Level<game::PinchScaleLevel>(264)->grow);
