@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/item_drop/ItemDropLevel.h"
+#include "levels/target_drop/TargetDropLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
 #include "levels/touch/PinchThenDragLevel.h"
@@ -121,6 +122,30 @@ TEST_F(FamilyRule, ItemDropCarryComesFromTheTemplate) {
     level->DragDecoy(1);
     level->EndDragDecoy(1);
     EXPECT_EQ(level->decoys[1]->Parent(), before->Find("ParentItem2"));
+}
+
+// The target-drop rule reads its reach (`offset`: 243's 0.6 misses a drop 0.7 away, 276's
+// 0.75 takes it), its drop test (`above`: 248's kite flies anywhere high enough) and the
+// node it carries along (`carried`) from the template.
+TEST_F(FamilyRule, TargetDropRuleComesFromTheTemplate) {
+    struct Row {
+        int level;
+        fw::Vec3 offset;  // drop point from the target, world units
+        bool solved;
+    };
+    for (const Row& row : {Row{243, {0.7f, 0, 0}, false}, Row{276, {0.7f, 0, 0}, true},
+                           Row{248, {3, 2, 0}, true}}) {
+        auto* level = Level<game::TargetDropLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        level->objDrag->SetPosition(level->target->Position() + row.offset);
+        level->EndDrag();
+        EXPECT_EQ(level->won, row.solved) << "Level_" << row.level;
+        if (!row.solved) {
+            ASSERT_TRUE(level->carried) << row.level;
+            EXPECT_EQ(level->carried->localPosition, level->objDrag->localPosition);
+        }
+    }
 }
 
 // The pinch rule reads its gesture from the template: Level_264 grows, Level_269 shrinks.
