@@ -10,6 +10,7 @@
 #include "early_levels/Lv30_Swipe.h"
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
+#include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
@@ -120,6 +121,31 @@ TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
     EXPECT_TRUE(level->cutCollider->enabled());
     SlideAcrossLink(level);
     EXPECT_TRUE(level->_boolItem);
+}
+
+// The tap-count rule reads from the template how many taps solve the level and what the last
+// one shows, hides and locks: one tap is not yet the end of 138's three or 146's two.
+TEST_F(FamilyRule, TapCountAndOutcomeComeFromTheTemplate) {
+    struct Row { int level, taps; const char* shownAtEnd; const char* hiddenAtEnd; bool locks; };
+    for (auto row : {Row{138, 3, "Before/Sum", "Before/Image", false}, Row{146, 2, "Before/Cord1", "Before/Cord", false},
+                     Row{159, 3, "Before/Item2", nullptr, false}, Row{288, 1, "Before/TV/Item1", "Before/Item2", false},
+                     Row{123, 1, "Before/doorGameOpen", "Before/btnDoorGame", true}}) {
+        auto* level = Level<game::TapCountLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        fw::Node* root = level->node();
+        fw::Node* shown = root->Find(row.shownAtEnd);
+        fw::Node* hidden = row.hiddenAtEnd ? root->Find(row.hiddenAtEnd) : nullptr;
+        ASSERT_TRUE(shown) << row.level;
+        for (int t = 1; t <= row.taps; ++t) {
+            EXPECT_EQ(shown->ActiveSelf(), false) << "Level_" << row.level << " before tap " << t;
+            if (hidden) EXPECT_EQ(hidden->ActiveSelf(), true) << "Level_" << row.level << " before tap " << t;
+            level->TapItem();
+        }
+        EXPECT_TRUE(shown->ActiveSelf()) << "Level_" << row.level;
+        if (hidden) EXPECT_FALSE(hidden->ActiveSelf()) << "Level_" << row.level;
+        if (row.locks) EXPECT_FALSE(hidden->GetComponent<fw::Button>()->interactable) << row.level;
+    }
 }
 
 }  // namespace
