@@ -4,6 +4,9 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +15,9 @@
 #include "levels/swipe/RopeCutLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
+#include "levels/touch/PinchThenDragLevel.h"
+#include "levels/touch/ProbeSwipeLevel.h"
+#include "levels/touch/ZoomSoundLevel.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
@@ -121,6 +127,26 @@ TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
     EXPECT_TRUE(level->cutCollider->enabled());
     SlideAcrossLink(level);
     EXPECT_TRUE(level->_boolItem);
+// The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
+// round (175) or goes (132), whether the win or the press hides the hint, and the press sound
+// and when it starts.
+TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
+    EXPECT_TRUE(Level<game::ProbeSwipeLevel>(175)->turn);
+    EXPECT_FALSE(Level<game::ProbeSwipeLevel>(132)->turn);
+    EXPECT_FALSE(Level<game::ProbeSwipeLevel>(152)->hideHint);
+    EXPECT_TRUE(Level<game::ProbeSwipeLevel>(153)->hideHint);
+    EXPECT_EQ(Level<game::ProbeSwipeLevel>(153)->directions,
+              (std::vector<std::string>{"right", "left"}));
+    for (auto [n, grow, pressHides] : {std::tuple{41, true, false}, std::tuple{197, false, true}}) {
+        auto* level = Level<game::PinchThenDragLevel>(n);
+        ASSERT_TRUE(level) << n;
+        EXPECT_EQ(level->grow, grow) << n;
+        EXPECT_EQ(level->pressHidesHint, pressHides) << n;
+    }
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(275)->audioClip);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(43)->audioClip);
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(43)->twoFingers);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->twoFingers);
 }
 
 // The tap-count rule reads from the template how many taps solve the level and what the last
