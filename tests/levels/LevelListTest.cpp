@@ -127,6 +127,8 @@ TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
     EXPECT_TRUE(level->cutCollider->enabled());
     SlideAcrossLink(level);
     EXPECT_TRUE(level->_boolItem);
+}
+
 // The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
 // round (175) or goes (132), whether the win or the press hides the hint, and the press sound
 // and when it starts.
