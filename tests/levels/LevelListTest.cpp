@@ -12,12 +12,15 @@
 
 #include "early_levels/Lv30_Swipe.h"
 #include "levels/item_drop/ItemDropLevel.h"
+#include "levels/slide/SlideRevealLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
 #include "levels/touch/PinchThenDragLevel.h"
 #include "levels/touch/ProbeSwipeLevel.h"
 #include "levels/touch/ZoomSoundLevel.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
@@ -127,6 +130,70 @@ TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
     EXPECT_TRUE(level->cutCollider->enabled());
     SlideAcrossLink(level);
     EXPECT_TRUE(level->_boolItem);
+}
+
+// The slide rule reads its axis and limits from the template: a finger that runs far off
+// in both directions leaves the slid thing at its limit on its own axis, the other
+// coordinate untouched, and the grab plays the template's sound.
+TEST_F(FamilyRule, SlideAxisLimitsAndSoundComeFromTheTemplate) {
+    struct Row { int n; fw::Vec2 towards; bool vertical; float limit; const char* sound; };
+    for (const Row& row : {Row{104, {700, 0}, false, -360, "swoosh"},
+                           Row{141, {-700, 0}, false, -73, "swoosh"},
+                           Row{172, {-700, 0}, false, 130, "swoosh"},
+                           Row{133, {-700, 0}, false, -105, "button"},
+                           Row{133, {700, 0}, false, 111, "button"},
+                           Row{121, {300, -1200}, true, 450, nullptr},
+                           Row{121, {300, 1200}, true, 450, nullptr}}) {
+        auto* level = Level<game::SlideLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        fw::AudioLog::Clear();
+        const fw::Vec3 before = level->objDrag->localPosition;
+        const fw::Vec2 centre{360, 640};
+        input->InjectMouseMove(centre);
+        Frame();
+        level->Drag();
+        input->InjectMouseMove(centre + row.towards);
+        Frame();
+        level->Drag();
+        const fw::Vec3 after = level->objDrag->localPosition;
+        SCOPED_TRACE("Level_" + std::to_string(row.n));
+        if (row.vertical) {
+            EXPECT_FLOAT_EQ(after.x, before.x);
+            // Up the screen (pixel y falls) the door is free; down it stops at its closed place.
+            if (row.towards.y > 0) EXPECT_FLOAT_EQ(after.y, row.limit);
+            else EXPECT_GT(after.y, row.limit);
+        } else {
+            EXPECT_FLOAT_EQ(after.y, before.y);
+            EXPECT_FLOAT_EQ(after.x, row.limit);
+        }
+        if (row.sound) EXPECT_TRUE(fw::AudioLog::Contains(row.sound));
+        level->EndDrag();
+    }
+}
+
+// Solved slides snap onto the target where the template says so, hide its "winHide"
+// nodes, and the reveal rule's tap hides and shows its own lists.
+TEST_F(FamilyRule, SlideWinStepsComeFromTheTemplate) {
+    struct Row { int n; bool snap; const char* hidden; const char* shown; };
+    for (const Row& row : {Row{172, true, nullptr, nullptr}, Row{128, false, nullptr, nullptr},
+                           Row{121, false, "before", nullptr},
+                           Row{104, true, nullptr, "lighting"},
+                           Row{141, true, "objBefore", "objAfter"}}) {
+        auto* level = Level<game::SlideLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        SCOPED_TRACE("Level_" + std::to_string(row.n));
+        const fw::Vec3 near = level->target->localPosition + fw::Vec3{1, 1, 0};
+        level->objDrag->localPosition = near;
+        level->EndDrag();
+        const fw::Vec3 want = row.snap ? level->target->localPosition : near;
+        EXPECT_FLOAT_EQ(level->objDrag->localPosition.x, want.x);
+        EXPECT_FLOAT_EQ(level->objDrag->localPosition.y, want.y);
+        if (auto* reveal = dynamic_cast<game::SlideRevealLevel*>(level)) reveal->Tap();
+        if (row.hidden) EXPECT_FALSE(Find(row.hidden)->ActiveSelf());
+        if (row.shown) EXPECT_TRUE(Find(row.shown)->ActiveSelf());
+    }
 }
 
 // The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
