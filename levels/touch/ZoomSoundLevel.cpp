@@ -8,7 +8,7 @@
 namespace game {
 
 void ZoomSoundLevel::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
+    TouchLevel::Reflect(r);
     r.field("audioClip", audioClip);
     r.field("twoFingers", twoFingers);
 }

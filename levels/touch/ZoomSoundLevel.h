@@ -4,11 +4,11 @@
 // without one the level's own sound (its "audio" clip) unless it is playing already. A level of
 // this rule is one FW_LEVEL line.
 #pragma once
-#include "core/Level.h"
+#include "levels/touch/TouchLevel.h"
 
 namespace game {
 
-class ZoomSoundLevel : public Level {
+class ZoomSoundLevel : public TouchLevel {
 public:
     fw::ClipPtr audioClip;      // played once per press of the zoom
     bool twoFingers = false;    // the sound waits for two fingers on the screen
