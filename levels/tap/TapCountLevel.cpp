@@ -48,7 +48,7 @@ void TapCountLevel::TapItem() {
     idiom::Replace(Item, Item1);
     for (auto& n : show) idiom::Show(n);
     for (auto& n : hide) idiom::Hide(n);
-    for (auto& n : lock) idiom::SetButton(n, false);
+    for (auto& n : lock) idiom::SetTappable(n, false);
     HideHint();
     idiom::WinCheck();
 }
