@@ -80,6 +80,12 @@ void SetButton(fw::Node* n, bool interactable) {
     if (auto* b = n->GetComponent<fw::Button>()) b->interactable = interactable;
 }
 
+void SetTappable(fw::Node* n, bool on) {
+    SetButton(n, on);
+    if (on) UnlockRelay(n);
+    else LockRelay(n);
+}
+
 void SetPicture(fw::Node* n, const fw::Sprite& picture) {
     if (!n) return;
     if (auto* img = n->GetComponent<fw::Image>()) img->sprite = picture;

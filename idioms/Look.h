@@ -66,6 +66,11 @@ void HideAll(std::initializer_list<fw::Node*> nodes);
 // A button that stops (or starts again) responding.
 void SetButton(fw::Node* n, bool interactable);
 
+// A tap target that stops (or starts again) responding: its button and its pointer relay
+// (a node that takes taps through a relay "Tap" entry and keeps a button for the pressed
+// look has both).
+void SetTappable(fw::Node* n, bool on);
+
 // The picture of the image on n.
 void SetPicture(fw::Node* n, const fw::Sprite& picture);
 
