@@ -10,8 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "early_levels/Lv30_Swipe.h"
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/slide/SlideRevealLevel.h"
+#include "levels/swipe/RopeCutLevel.h"
 #include "levels/target_drop/TargetDropLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
@@ -20,6 +22,7 @@
 #include "levels/touch/ZoomSoundLevel.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
 #include "tests/behaviours/BehaviourFixture.h"
@@ -155,6 +158,56 @@ TEST_F(FamilyRule, TargetDropRuleComesFromTheTemplate) {
 TEST_F(FamilyRule, PinchGestureComesFromTheTemplate) {
     EXPECT_TRUE(Level<game::PinchScaleLevel>(264)->grow);
     EXPECT_FALSE(Level<game::PinchScaleLevel>(269)->grow);
+}
+
+// The rope-cut rule reads what the cut does from the template: Level_190's bucket starts to
+// fall, Level_291's slide detector stops, Level_70 does neither; Level_297's saw (its second
+// decoy) held switches the string's link off and no slide cuts it until it is let go.
+class RopeCutRule : public FamilyRule {
+protected:
+    static fw::Node* LinkUnder(fw::Node* n) {
+        if (n->tag == "link") return n;
+        for (auto& c : n->Children())
+            if (fw::Node* l = LinkUnder(c.get())) return l;
+        return nullptr;
+    }
+    // A slide across the rope's link (the node tagged "link" under the level).
+    void SlideAcrossLink(game::RopeCutLevel* level) {
+        fw::Node* link = LinkUnder(level->node());
+        ASSERT_TRUE(link);
+        Slide(ScreenOf(link) - fw::Vec2{60, 0}, {120, 0});
+    }
+};
+
+TEST_F(RopeCutRule, WhatTheCutDoesComesFromTheTemplate) {
+    struct Row { int n; bool falls, slideStops; };
+    for (Row row : {Row{190, true, false}, Row{291, false, true}, Row{70, false, false}}) {
+        auto* level = Level<game::RopeCutLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        SlideAcrossLink(level);
+        EXPECT_TRUE(level->_boolItem) << row.n;
+        auto* slide = level->node()->GetComponent<game::Lv30_Swipe>();
+        EXPECT_EQ(!slide->enabled(), row.slideStops) << row.n;
+        fw::Rigidbody2D* body = level->fall ? level->fall->GetComponent<fw::Rigidbody2D>() : nullptr;
+        EXPECT_EQ(body && body->Type() == fw::BodyType::Dynamic, row.falls) << row.n;
+        canvas->Destroy();
+        Frame();
+    }
+}
+
+TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
+    auto* level = Level<game::RopeCutLevel>(297);
+    ASSERT_TRUE(level);
+    Frame();
+    level->DragDecoy(1);
+    EXPECT_FALSE(level->cutCollider->enabled());
+    SlideAcrossLink(level);
+    EXPECT_FALSE(level->_boolItem);
+    level->EndDragDecoy(1);
+    EXPECT_TRUE(level->cutCollider->enabled());
+    SlideAcrossLink(level);
+    EXPECT_TRUE(level->_boolItem);
 }
 
 // The slide rule reads its axis and limits from the template: a finger that runs far off
