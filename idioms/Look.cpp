@@ -1,6 +1,7 @@
 #include "idioms/Look.h"
 
 #include "idioms/Idioms.h"
+#include "platform/input/PointerRelay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
@@ -81,9 +82,11 @@ void SetButton(fw::Node* n, bool interactable) {
 }
 
 void SetTappable(fw::Node* n, bool on) {
+    if (!n) return;
     SetButton(n, on);
-    if (on) UnlockRelay(n);
-    else LockRelay(n);
+    std::vector<fw::PointerRelay*> relays;
+    n->GetComponentsInChildren(relays);
+    for (auto* r : relays) r->SetEnabled(on);
 }
 
 void SetPicture(fw::Node* n, const fw::Sprite& picture) {
