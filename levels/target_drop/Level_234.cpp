@@ -52,8 +52,7 @@ public:
         posDefault = idiom::DefaultPosition(objDrag);
         posDefault1 = idiom::DefaultPosition(objDrag1);
         isWin = false;
-        homes_ = {};
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void Drag() {
@@ -77,15 +76,15 @@ public:
 
     // The other decoys ("Level_234.DragDecoy(Before/Snail)"): follow, then fail and go back.
     void DragDecoy(fw::Node* node) {
-        if (!isWin) idiom::FollowZ(node);
+        if (!isWin) decoys_.Drag(node);
     }
 
     void EndDragDecoy(fw::Node* node) {
-        if (!isWin) homes_.Miss(node);
+        if (!isWin) decoys_.End(node);
     }
 
 private:
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_234);

@@ -56,17 +56,16 @@ public:
         posDefault = idiom::DefaultPosition(objDrag);
         check = checkFirst = false;
         idiom::LockRelay(lip);   // the lips answer only once painted
-        homes_ = {};
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     // The other make-up ("Level_57.DragDecoy(Before/Comb)"): follows, then fails and goes back.
     void DragDecoy(fw::Node* node) {
-        if (!check) idiom::FollowZ(node);
+        if (!check) decoys_.Drag(node);
     }
 
     void EndDragDecoy(fw::Node* node) {
-        if (!check) homes_.Miss(node);
+        if (!check) decoys_.End(node);
     }
 
     void DragItem() {
@@ -96,7 +95,7 @@ public:
     }
 
 private:
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_57);
