@@ -258,15 +258,12 @@ int App::Run(const AppOptions& options) {
     }
 
     std::string error;
-    if (!Init(options, error)) {
+    if (!Start(options, error)) {
         std::fprintf(stderr, "fumewick: %s\n", error.c_str());
         return 1;
     }
 
     if (!options_.headless) {
-        StepFrame();
-        for (auto& [stage, hook] : Reg().hooks)
-            if (stage == Stage::AfterScene) hook(*this);
         int frames = options_.frames > 0 ? options_.frames : (options_.screenshot.empty() ? 0 : 60);
         RunWindowLoop(frames);
         int code = 0;
@@ -281,9 +278,6 @@ int App::Run(const AppOptions& options) {
     }
 
     int code = 0;
-    StepFrame();  // the scene's Start steps and first layout
-    for (auto& [stage, hook] : Reg().hooks)
-        if (stage == Stage::AfterScene) hook(*this);
     for (auto& [option, mode] : Reg().modes)
         if (options_.HasExtra(option)) {
             code = mode(*this, options_.Extra(option));
@@ -385,6 +379,14 @@ bool App::Init(const AppOptions& options, std::string& error) {
     return true;
 }
 
+bool App::Start(const AppOptions& options, std::string& error) {
+    if (!Init(options, error)) return false;
+    StepFrame();  // the scene's Start steps and first layout
+    for (auto& [stage, hook] : Reg().hooks)
+        if (stage == Stage::AfterScene) hook(*this);
+    return true;
+}
+
 bool App::OpenScene(const std::string& name, std::string& error) {
     if (!Resources::Exists(name)) {
         error = "no scene template " + name + " (" + Resources::FilePath(name) + ")";
@@ -460,6 +462,30 @@ void App::WaitIdle(double maxSeconds) {
     if (IdleWaiter()) IdleWaiter()(maxSeconds);
 }
 
+bool App::PumpWindowEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            HandleResize(e.window.data1, e.window.data2);
+        }
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
+        if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
+    }
+    return !quit_;
+}
+
+void App::RealTimeFrame(float dt, bool present) {
+    Time::realtimeSinceStartup = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    engine_->Frame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
+    Draw();
+    if (present) renderer_->Present();  // a frame not shown stays for a read-back
+    engine_->EndFrame();
+}
+
 bool App::RunWindowLoop(int maxFrames) {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -467,29 +493,12 @@ bool App::RunWindowLoop(int maxFrames) {
     quit_ = false;
     while (!quit_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) quit_ = true;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
-            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                              e.window.event == SDL_WINDOWEVENT_RESIZED)) {
-                HandleResize(e.window.data1, e.window.data2);
-            }
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
-            if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
-        }
-        if (quit_) break;
+        if (!PumpWindowEvents()) break;
         float dt = static_cast<float>(static_cast<double>(frameStart - last) / freq);
         last = frameStart;
-        dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
         if (frames == 0) dt = kFrameSeconds;
-        Time::realtimeSinceStartup = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-        engine_->Frame(dt);
-        Draw();
         bool last_frame = maxFrames > 0 && frames + 1 >= maxFrames;
-        if (!last_frame) renderer_->Present();  // the last one stays for a read-back
-        engine_->EndFrame();
+        RealTimeFrame(dt, !last_frame);
         ++frames;
         if (last_frame) return true;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;

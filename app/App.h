@@ -105,6 +105,9 @@ public:
     // Set-up only: data folder, log, settings, seed, engine and systems, renderer, camera
     // and the first scene. False with the reason in error.
     bool Init(const AppOptions& options, std::string& error);
+    // Init, then the first simulated frame (the scene's Start steps and first layout) and
+    // the AfterScene hooks: what every run does before its loop or script.
+    bool Start(const AppOptions& options, std::string& error);
     // Tears everything down (also done by the destructor).
     void Shutdown();
 
@@ -120,6 +123,12 @@ public:
     // Window: pumps events and runs real-time frames until quit (or maxFrames > 0 frames).
     // Returns false when the window was closed by the user before maxFrames.
     bool RunWindowLoop(int maxFrames);
+    // The pieces of one window frame, for loops driven from outside (the browser's): takes
+    // the queued window and input events (false once the user asked to quit), then runs a
+    // real-time frame of dt seconds (clamped to kMaxFrameSeconds), draws it and, when
+    // present, shows it.
+    bool PumpWindowEvents();
+    void RealTimeFrame(float dt, bool present);
 
     Engine& engine() { return *engine_; }
     Renderer& renderer() { return *renderer_; }

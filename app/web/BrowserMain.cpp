@@ -1,0 +1,149 @@
+// Entry point of the browser build. The page (web/shell.html, web/pre.js) passes a few of
+// the game's options from its address. A play run hands its frames to the browser: one
+// frame per animation frame, on real time, drawn on the page's canvas. A script run plays
+// the walkthrough on the simulated clock exactly as the desktop's headless run does, one
+// statement per animation frame with the frame shown on the canvas between them, and
+// prints the verdict on the console ("script passed" or the failing line).
+//
+// With --web-figures the page reports the time of each play frame (update and drawing,
+// measured with the page's clock) on the console every 120 frames.
+#include <emscripten.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Harness.h"
+#include "app/Script.h"
+#include "platform/render/Renderer.h"
+#include "platform/web/BrowserPage.h"
+
+namespace fw {
+namespace {
+
+const bool kRegistered = [] {
+    App::RegisterOption({"--web-figures", false, "browser: report frame times on the console"});
+    return true;
+}();
+
+// Frame time figures over a window of frames.
+struct FrameFigures {
+    std::vector<double> ms;
+    void Add(double v) {
+        ms.push_back(v);
+        if (ms.size() < 120) return;
+        std::sort(ms.begin(), ms.end());
+        const double median = ms[ms.size() / 2], p95 = ms[ms.size() * 95 / 100], worst = ms.back();
+        std::printf("fumewick figures: frame ms median %.2f p95 %.2f max %.2f over %zu frames\n",
+                    median, p95, worst, ms.size());
+        ms.clear();
+    }
+};
+
+// A play run in the page.
+struct PlayRun {
+    std::unique_ptr<App> app;
+    double last = 0;
+    long frames = 0;
+    bool figures = false;
+    FrameFigures frameFigures;
+};
+
+void PlayFrame(void* arg) {
+    auto& run = *static_cast<PlayRun*>(arg);
+    const double now = web::PageNow();
+    const float dt = run.frames == 0 ? App::kFrameSeconds : static_cast<float>((now - run.last) / 1000.0);
+    run.last = now;
+    run.app->PumpWindowEvents();  // a page has no quit: closing the tab ends it
+    const double start = web::PageNow();
+    run.app->RealTimeFrame(dt, true);
+    const double spent = web::PageNow() - start;
+    if (run.figures) run.frameFigures.Add(spent);
+    if (++run.frames == 1) web::FirstFrameShown();
+}
+
+// A script run draws with the software renderer, as headless runs do; the page shows it.
+void ShowSoftwareFrame(App& app) {
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    app.Draw();
+    if (app.renderer().ReadScreenRGB24(rgb, w, h)) web::PresentRGB24(rgb, w, h);
+}
+
+// A script run in the page: one statement per animation frame.
+struct ScriptRun {
+    std::unique_ptr<App> app;
+    std::unique_ptr<Harness> harness;
+    Script script;
+    size_t next = 0;
+};
+
+void ScriptStep(void* arg) {
+    auto& run = *static_cast<ScriptRun*>(arg);
+    if (run.next == 0) web::FirstFrameShown();
+    const bool more = run.harness->Step(run.script, run.next);
+    ShowSoftwareFrame(*run.app);
+    if (more) return;
+    emscripten_cancel_main_loop();
+    const int code = run.harness->FailureMessage().empty() ? 0 : 1;
+    run.app->Shutdown();
+    web::ReportExit(code);
+}
+
+int StartScript(const AppOptions& options) {
+    static ScriptRun run;
+    std::string error;
+    if (!Script::Load(options.script, run.script, error)) {
+        std::printf("%s\n", error.c_str());
+        web::ReportExit(1);
+        return 1;
+    }
+    run.app = std::make_unique<App>();
+    if (!run.app->Start(options, error)) {
+        std::fprintf(stderr, "fumewick: %s\n", error.c_str());
+        web::ReportExit(1);
+        return 1;
+    }
+    run.harness = std::make_unique<Harness>(*run.app);
+    emscripten_set_main_loop_arg(ScriptStep, &run, 0, 1);
+    return 0;
+}
+
+int StartPlay(const AppOptions& options) {
+    // Lives as long as the page: the browser's loop keeps calling into it.
+    static PlayRun run;
+    run.app = std::make_unique<App>();
+    run.figures = options.HasExtra("--web-figures");
+    std::string error;
+    if (!run.app->Start(options, error)) {
+        std::fprintf(stderr, "fumewick: %s\n", error.c_str());
+        web::ShowError("The game could not start: " + error);
+        return 1;
+    }
+    emscripten_set_main_loop_arg(PlayFrame, &run, 0, 1);
+    return 0;
+}
+
+}  // namespace
+}  // namespace fw
+
+// Keeps the toolchain's JS helpers that SDL's audio uses (web/library.js).
+extern "C" void fw_keep_sdl_helpers();
+
+int main(int argc, char** argv) {
+    fw_keep_sdl_helpers();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fw::ParsedCommandLine p = fw::ParseCommandLine(args);
+    if (!p.ok) {
+        std::fprintf(stderr, "fumewick: %s\n", p.error.c_str());
+        return 2;
+    }
+    fw::web::InstallBrowserServices();
+    if (!p.options.script.empty()) return fw::StartScript(p.options);
+    return fw::StartPlay(p.options);
+}
