@@ -1,6 +1,6 @@
 // "--autoplay A-B": plays the level walkthroughs of a range in a row (headless).
-#include "app/App.h"
-#include "levels/Autoplay.h"
+#include "platform/app/App.h"
+#include "app/Autoplay.h"
 
 namespace fw {
 namespace {

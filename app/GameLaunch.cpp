@@ -4,7 +4,7 @@
 // rule applied again when the window changes shape.
 #include <cstdlib>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "core/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"

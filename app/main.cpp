@@ -1,4 +1,4 @@
 // Entry point of the fumewick program; everything else is in App.
-#include "app/App.h"
+#include "platform/app/App.h"
 
 int main(int argc, char** argv) { return fw::RunApp(argc, argv); }

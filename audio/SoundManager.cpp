@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/SectionSettings.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 
@@ -85,6 +87,10 @@ void SoundManager::Awake() {
     EnsureSource(backgroundMusicGamePlay, true);
     EnsureSource(selectLevelAudioSource, true);
     if (!backgroundMusicMainMenu->clip) backgroundMusicMainMenu->clip = musicMainMenu;
+    fw::Ref<SoundManager> self = this;
+    pauseSignal_ = fw::AppPause::Subscribe([self](bool paused) {
+        if (SoundManager* s = self.get(); s && !s->IsDestroyed()) s->OnApplicationPause(paused);
+    });
 }
 
 fw::AudioSource* SoundManager::EnsureSource(fw::Ref<fw::AudioSource>& slot, bool loop) {
@@ -101,6 +107,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
+    pauseSignal_.Reset();
     if (instance.get() == this) instance = nullptr;
     for (auto* src : {audioSource.get(), backgroundMusicMainMenu.get(),
                       backgroundMusicGamePlay.get(), selectLevelAudioSource.get()})
@@ -108,6 +115,30 @@ void SoundManager::OnDestroy() {
 }
 
 double SoundManager::Now() { return fw::Time::time; }
+
+void SoundManager::OnApplicationPause(bool isPaused) {
+    std::string names;
+    if (isPaused) {
+        heldByPause_.clear();
+        for (auto* src : {backgroundMusicMainMenu.get(), backgroundMusicGamePlay.get(),
+                          selectLevelAudioSource.get()}) {
+            if (!src || !src->IsPlaying()) continue;
+            src->Pause();
+            heldByPause_.push_back(src);
+            names += " " + (src->clip ? src->clip->Name() : std::string("?"));
+        }
+    } else {
+        for (auto& ref : heldByPause_) {
+            fw::AudioSource* src = ref.get();
+            if (!src || !src->IsPaused()) continue;  // stopped or played again meanwhile
+            src->UnPause();
+            names += " " + (src->clip ? src->clip->Name() : std::string("?"));
+        }
+        heldByPause_.clear();
+    }
+    fw::Log::Info(std::string(isPaused ? "Sound: music paused:" : "Sound: music resumed:") +
+                  (names.empty() ? " none playing" : names));
+}
 
 void SoundManager::SetSoundEnable(bool on) {
     soundEnable = on;

@@ -2,13 +2,16 @@
 // (fail sounds, win voice lines) and three music tracks, one per screen kind (home, level
 // grid, levels). Music changes through a 2 s fade routine: 1 s down, the swap or stop at
 // silence, 1 s back up. Keeps the music and sound switches in memory and writes them through
-// to the store. A singleton that survives scene reloads: a second copy removes itself.
+// to the store. While the game is paused (the player is away) the music that was playing is
+// held, and it goes on from there on resume. A singleton that survives scene reloads: a
+// second copy removes itself.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "core/Callback.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AppPause.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -77,12 +80,18 @@ public:
     // The fade routine: volSound -> 0 over duration/2, callback, 0 -> volSound, then 1.
     fw::Routine IEFadeInSound(fw::AudioSource* source, float duration, Callback callback);
 
+    // The game was paused (the music that plays is held) or resumed (it goes on).
+    void OnApplicationPause(bool isPaused);
+
     // The game clock now (what the sources are told).
     static double Now();
 
 private:
     void StartFade(fw::AudioSource* source, fw::RoutineId& slot, Callback callback);
     fw::AudioSource* EnsureSource(fw::Ref<fw::AudioSource>& slot, bool loop);
+
+    fw::AppPause::Subscription pauseSignal_;
+    std::vector<fw::Ref<fw::AudioSource>> heldByPause_;  // music sources paused by OnApplicationPause
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Node.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/GridLayoutGroup.h"

@@ -9,9 +9,10 @@
 #include "core/TaskUtil.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
+#include "platform/storage/Prefs.h"
 #include "platform/services/LaunchOptions.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,10 @@
 #include "services/Bridge.h"
 
 namespace game {
+
+namespace {
+const fw::CodeText kLevelTitle{"hud.level", "ui/HUD:TopBar/TitlePill/levelName"};
+}  // namespace
 
 FW_REGISTER(GameController);
 
@@ -57,8 +62,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    // The capture copy is only drawn: its colliders must not meet the player's level.
-    fw::Physics2D::IgnoreSubtree(captureParent.get());
+    // The capture copy is a still picture of its moment: only drawn, nothing on it moves
+    // (no physics, updates, routines or tweens) and its colliders never meet the level.
+    if (engine() && captureParent) engine()->HoldStill(captureParent.get());
     MatchScalers(CurrentScreenAspect());
     currentLevelID = SectionSettings::CurrentLevel();
 }
@@ -101,6 +107,7 @@ int GameController::AdvanceFrom(int id) {
     if (id == SectionSettings::LastLevel()) SectionSettings::SetLastLevel(NextLevelOf(id, total));
     const int next = NextLevelOf(id, total);
     SectionSettings::SetCurrentLevel(next);
+    fw::Prefs::Global().FlushSoon();  // a level ended: its progress goes to the file now
     return next;
 }
 
@@ -130,10 +137,10 @@ void GameController::LoadLevel(int id) {
     fw::Input::multiTouchEnabled = true;
     auto* ui = UIController::instance.get();
     GamePlay* hud = ui ? ui->gamePlay.get() : nullptr;
-    const std::string title = "LEVEL " + std::to_string(id);
+    const fw::TextArgs number{{"n", std::to_string(id)}};
     if (hud) {
-        if (hud->levelName) UiUtil::SetText(hud->levelName.get(), title);
-        if (hud->levelNameForCapture) UiUtil::SetText(hud->levelNameForCapture.get(), title);
+        if (hud->levelName) hud->levelName->SetTextId(kLevelTitle.id(), number);
+        if (hud->levelNameForCapture) hud->levelNameForCapture->SetTextId(kLevelTitle.id(), number);
         if (hud->btnBack) UiUtil::SetInteractable(hud->btnBack.get(), true);
         if (hud->btnHint) UiUtil::SetInteractable(hud->btnHint.get(), true);
         if (hud->btnSkip) UiUtil::SetInteractable(hud->btnSkip.get(), true);

@@ -3,7 +3,7 @@
 // "--push-message JSON" (a push message delivered once messaging is set up; may be given
 // more than once), then, before the scene opens, the services installed into the engine and
 // the headless idle waiter, so a script's `wait` also waits for requests in flight.
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "crosspromo/OnlineServices.h"
 
 namespace game {

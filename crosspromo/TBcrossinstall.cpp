@@ -31,6 +31,10 @@
 
 namespace game {
 
+namespace {
+const fw::CodeText kOffline{"crossads.offline", "crosspromo/CrossAds:Frame/tv/Name"};
+}  // namespace
+
 FW_REGISTER(TBcrossinstall);
 
 namespace {
@@ -40,17 +44,6 @@ bool FileExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// A text from outside, short and printable, for a log line.
-std::string Printable(std::string_view s) {
-    constexpr std::size_t kMax = 200;
-    std::string out;
-    for (std::size_t i = 0; i < s.size() && i < kMax; ++i) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        out += (u < 0x20 || u == 0x7f) ? '?' : s[i];
-    }
-    if (s.size() > kMax) out += "...";
-    return out;
-}
 
 // A decimal integer (blanks around it allowed) that fits 32 bits.
 bool ParseId(std::string_view s, std::int32_t& out) {
@@ -191,13 +184,13 @@ bool TBcrossinstall::ParseCatalogue(const std::string& text, std::vector<AdsInfo
         }
         if (found < 4) {
             error = "entry " + std::to_string(index) + " has " + std::to_string(found) +
-                    " field(s), not 4: \"" + Printable(piece) + "\"";
+                    " field(s), not 4: \"" + fw::Printable(piece) + "\"";
             return false;
         }
         std::int32_t id = 0;
         if (!ParseId(fields[0], id)) {
             error = "entry " + std::to_string(index) + " has no decimal ID: \"" +
-                    Printable(fields[0]) + "\"";
+                    fw::Printable(fields[0]) + "\"";
             return false;
         }
         out.emplace_back(id, std::string(fields[1]), std::string(fields[2]), std::string(fields[3]));
@@ -259,7 +252,7 @@ fw::Routine TBcrossinstall::DownloadVideo(AdsInfor entry, int index) {
     // A remote text is an address to fetch, never a local file to copy.
     if (!fw::IsHttpUrl(entry.videoUrl)) {
         fw::Log::Info("download error" + std::string("not an http or https address: ") +
-                      Printable(entry.videoUrl));
+                      fw::Printable(entry.videoUrl));
         co_return;
     }
     fw::HttpClient* http = OnlineServices::Http();
@@ -284,7 +277,7 @@ fw::Routine TBcrossinstall::DownloadVideo(AdsInfor entry, int index) {
     fw::Log::Info("Downloading!" + entry.videoUrl);
     while (!result->done) co_await fw::NextFrame();
     if (!result->response.ok) {
-        fw::Log::Info("download error" + Printable(result->response.error));
+        fw::Log::Info("download error" + fw::Printable(result->response.error));
         co_return;
     }
     // The client moved the complete body to path; only now is the entry stored.
@@ -297,7 +290,7 @@ void TBcrossinstall::LoadLinkGame() {
         fw::OpenExternalLink(input.GameUrl, fw::ServiceHost::Headless());
         return;
     }
-    if (txtShowName) txtShowName->text = "Connect Internet!";
+    if (txtShowName) txtShowName->SetTextId(kOffline.id());
 }
 
 void TBcrossinstall::Delay(std::function<void()> OnDone, float time) {
@@ -377,7 +370,7 @@ void TBcrossinstall::ShowCrossAds(fw::RectTransform* containter, float delay) {
                     ->SetEase(fw::Ease::InQuad);
             }
             if (t->videoPlayer) t->videoPlayer->Play();
-            if (t->txtShowName) t->txtShowName->text = name;
+            if (t->txtShowName) t->txtShowName->SetText(name);
         },
         delay);
 }

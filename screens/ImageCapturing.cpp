@@ -7,16 +7,22 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/LaunchOptions.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Palette.h"
 #include "platform/services/ShareSheet.h"
 #include "screens/SharePanel.h"
 #include "screens/UiUtil.h"
 
 namespace game {
+
+namespace {
+const fw::CodeText kShareSubject{"share.subject", "ui/SharePanel:Sheet/Panel/Subject"};
+const fw::CodeText kShareText{"share.text", "ui/SharePanel:Sheet/Panel/Body"};
+}  // namespace
 
 FW_REGISTER(ImageCapturing);
 
@@ -117,7 +123,7 @@ fw::Routine ImageCapturing::IEOnImageCaptureRequest(fw::Rect boundary) {
     SharePanel::SetPendingPicture(std::move(cachedTexture), w, h, path);
     cachedTexture.clear();
     cachedWidth = cachedHeight = 0;
-    fw::ShareSheet::Share(fw::ShareContent{path, kSubject, kText, kTitle});
+    fw::ShareSheet::Share(fw::ShareContent{path, kShareSubject.Get(), kShareText.Get(), kTitle});
 }
 
 }  // namespace game

@@ -20,8 +20,8 @@ class ImageCapturing : public fw::Component {
     FW_CLASS(ImageCapturing)
 public:
     static constexpr const char* kFileName = "shared img.png";
-    static constexpr const char* kSubject = "Get for free now!";
-    static constexpr const char* kText = "Mastrelli would be proud of you!";
+    // The share sheet's subject and text come from the string tables (share.subject,
+    // share.text) in the player's language; the title is the game's name.
     static constexpr const char* kTitle = "Fumewick";
 
     std::vector<uint8_t> cachedTexture;  // RGB24 pixels of the picture being encoded

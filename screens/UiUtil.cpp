@@ -14,7 +14,13 @@
 namespace game {
 
 void UiUtil::SetText(fw::Label* label, const std::string& text) {
-    if (label) label->text = text;
+    if (label) label->SetText(text);
+}
+
+void UiUtil::SetTextOrId(fw::Label* label, const std::string& idOrText) {
+    if (!label) return;
+    if (fw::Strings::Find(idOrText)) label->SetTextId(idOrText);
+    else label->SetText(idOrText);
 }
 
 std::string UiUtil::GetText(const fw::Label* label) { return label ? label->text : std::string(); }

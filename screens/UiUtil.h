@@ -21,7 +21,11 @@ namespace game {
 
 class UiUtil {
 public:
+    // A literal text (a number, a name): the label forgets any text id it had.
     static void SetText(fw::Label* label, const std::string& text);
+    // A text id of the string tables, or a literal text when no table has such an id (a
+    // scene may give its own texts where the code expects ids).
+    static void SetTextOrId(fw::Label* label, const std::string& idOrText);
     static std::string GetText(const fw::Label* label);
     static void SetInteractable(fw::Button* button, bool on);
     static bool IsInteractable(const fw::Button* button);

@@ -21,8 +21,18 @@ namespace game {
 
 FW_REGISTER(WinPopup);
 
-WinPopup::WinPopup()
-    : tittleRandoms{"Super Duper", "Very Impressive!", "Amazing !", "Righteous Distress"} {}
+namespace {
+// The praise titles, as text ids: "Super Duper", "Very Impressive!", "Amazing !" and
+// "Righteous Distress" in English.
+const fw::CodeText kTitles[] = {{"win.title.0", "ui/WinPopup:Container/Ribbon/tittleText"},
+                                {"win.title.1", "ui/WinPopup:Container/Ribbon/tittleText"},
+                                {"win.title.2", "ui/WinPopup:Container/Ribbon/tittleText"},
+                                {"win.title.3", "ui/WinPopup:Container/Ribbon/tittleText"}};
+}  // namespace
+
+WinPopup::WinPopup() {
+    for (const auto& t : kTitles) tittleRandoms.push_back(t.id());
+}
 
 void WinPopup::Reflect(fw::Reflector& r) {
     r.field("container", container);
@@ -53,8 +63,8 @@ void WinPopup::OnOpen() {
     }, 1.f);
     if (SoundManager::instance) SoundManager::instance->PlayWin();
     if (tittleText && !tittleRandoms.empty())
-        UiUtil::SetText(tittleText.get(),
-                        tittleRandoms[fw::Random::Range(0, static_cast<int>(tittleRandoms.size()))]);
+        UiUtil::SetTextOrId(tittleText.get(),
+                            tittleRandoms[fw::Random::Range(0, static_cast<int>(tittleRandoms.size()))]);
     if (container) {
         fw::CanvasGroup* g = container.get();
         fw::Tw::To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, 0.5f, container);

@@ -17,20 +17,8 @@ namespace game {
 FW_REGISTER(ServiceControl);
 
 namespace {
-
-// A text that came from outside (a remote value, a push message), printable and of bounded
-// length, so it cannot forge or flood log lines.
-std::string Printable(const std::string& s) {
-    constexpr std::size_t kMax = 500;
-    std::string out;
-    for (std::size_t i = 0; i < s.size() && i < kMax; ++i) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        out += (u < 0x20 || u == 0x7f) ? '?' : s[i];
-    }
-    if (s.size() > kMax) out += "...";
-    return out;
-}
-
+// Remote values and push texts are logged up to this many bytes (fw::Printable).
+constexpr std::size_t kLoggedTextMax = 500;
 }  // namespace
 
 void ServiceControl::Reflect(fw::Reflector& r) { r.field("topic", topic); }
@@ -121,14 +109,14 @@ void ServiceControl::ApplyRemoteValues() {
     auto& config = fw::RemoteConfig::Default();
     config.ActivateFetched();
     for (const std::string& key : config.Keys()) {
-        fw::Log::Info("key: " + Printable(key));
+        fw::Log::Info("key: " + fw::Printable(key, kLoggedTextMax));
         const std::string text = config.GetValue(key).text;
         if (key == AdDurationKey) {
             int seconds = 0;
             if (!ParseWholeSeconds(text, seconds)) {
                 // The rest of the keys wait for the next run, as a failed read ends the pass.
                 fw::Log::Warning("adduration is not a whole number of seconds: \"" +
-                                 Printable(text) + "\"; the interval stays " +
+                                 fw::Printable(text, kLoggedTextMax) + "\"; the interval stays " +
                                  std::to_string(static_cast<int>(GlobalVariable::timerad)) +
                                  " s and the remaining keys are not applied");
                 return;
@@ -211,7 +199,7 @@ bool ServiceControl::LogTaskCompletion(const fw::ServiceTask& task, const std::s
             std::string prefix;
             if (e.fromMessaging)
                 prefix = std::string("Error.") + fw::MessagingErrorName(e.messagingCode) + ": ";
-            fw::Log::Info(prefix + Printable(e.text));
+            fw::Log::Info(prefix + fw::Printable(e.text, kLoggedTextMax));
         }
         return false;
     }
@@ -225,14 +213,14 @@ bool ServiceControl::LogTaskCompletion(const fw::ServiceTask& task, const std::s
 void ServiceControl::OnMessageReceived(const std::string& sender, const fw::PushMessage& e) {
     fw::Log::Info("Received a new message");
     if (e.notification) {
-        fw::Log::Info("title: " + Printable(e.notification->title));
-        fw::Log::Info("body: " + Printable(e.notification->body));
+        fw::Log::Info("title: " + fw::Printable(e.notification->title, kLoggedTextMax));
+        fw::Log::Info("body: " + fw::Printable(e.notification->body, kLoggedTextMax));
     }
-    if (!sender.empty()) fw::Log::Info("from: " + Printable(sender));
-    if (!e.link.empty()) fw::Log::Info("link: " + Printable(e.link));
+    if (!sender.empty()) fw::Log::Info("from: " + fw::Printable(sender, kLoggedTextMax));
+    if (!e.link.empty()) fw::Log::Info("link: " + fw::Printable(e.link, kLoggedTextMax));
     if (!e.data.empty()) {
         fw::Log::Info("data:");
-        for (const auto& [key, value] : e.data) fw::Log::Info("  " + Printable(key) + ": " + Printable(value));
+        for (const auto& [key, value] : e.data) fw::Log::Info("  " + fw::Printable(key, kLoggedTextMax) + ": " + fw::Printable(value, kLoggedTextMax));
     }
 }
 

@@ -51,6 +51,10 @@ void ShowAds::Awake() {
 void ShowAds::Start() {
     if (mInstance.get() != this) return;
     KeepAcrossScenes(node());
+    fw::Ref<ShowAds> self = this;
+    pauseSignal_ = fw::AppPause::Subscribe([self](bool paused) {
+        if (ShowAds* s = self.get(); s && !s->IsDestroyed()) s->OnApplicationPause(paused);
+    });
     fw::AdMediation* sdk = fw::AdMediation::Current();
     if (!sdk && engine()) sdk = fw::ServiceHost::InstallAdNetwork(*engine());
     if (!sdk) {
@@ -94,6 +98,7 @@ void ShowAds::UnsubscribeAll() {
 void ShowAds::Update() { ExecuteOnMainThread.Drain(); }
 
 void ShowAds::OnDestroy() {
+    pauseSignal_.Reset();
     UnsubscribeAll();
     if (mInstance.get() == this) mInstance = nullptr;
 }

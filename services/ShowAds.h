@@ -7,6 +7,7 @@
 // Every notification of the mediation may come from another thread: the handlers only put
 // work on ExecuteOnMainThread, which the component drains in its frame update.
 #pragma once
+#include "platform/core/AppPause.h"
 #include "platform/scene/Component.h"
 #include "services/AdEvent.h"
 #include "services/MainThreadQueue.h"
@@ -50,7 +51,8 @@ public:
     void hideBanner();
     // Sets the interstitial reference time (seconds; negative: pacing off).
     void settimeshowad(float time);
-    // The app was paused or resumed: passed on to the mediation.
+    // The app was paused or resumed: passed on to the mediation. The single instance hears
+    // the application pause signal from its first-enable step on.
     void OnApplicationPause(bool isPaused);
 
     // Mediation handlers, in the order they are subscribed.
@@ -87,6 +89,7 @@ private:
 
     fw::AdMediation* sdk_ = nullptr;
     std::vector<std::function<void()>> unsubscribe_;
+    fw::AppPause::Subscription pauseSignal_;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
     var v = query.get(name);
     if (v !== null && /^\d{1,9}$/.test(v)) args.push('--' + name, v);
   });
+  if (!scripted) args.push('--data-dir', '/data');
   if (query.has('unlock-all') && !scripted) args.push('--unlock-all');
   if (query.has('figures')) args.push('--web-figures');
   Module['arguments'] = args;
@@ -33,6 +34,8 @@
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
+    // The page's fonts and emoji atlas (packed in index.data).
+    ENV['FUMEWICK_FONT_DIR'] = '/fonts';
     // Stored settings live in /data, kept in IndexedDB. Without IndexedDB (some private
     // windows) the game plays from defaults and keeps nothing.
     FS.mkdir('/data');

@@ -8,6 +8,7 @@
 // With --web-figures the page reports the time of each play frame (update and drawing,
 // measured with the page's clock) on the console every 120 frames.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <SDL.h>
 
@@ -17,10 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/Harness.h"
-#include "app/Script.h"
+#include "core/ReadingSettings.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Harness.h"
+#include "platform/app/Script.h"
+#include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/Prefs.h"
 #include "platform/web/BrowserPage.h"
 
 namespace fw {
@@ -63,6 +68,7 @@ void PlayFrame(void* arg) {
     const double start = web::PageNow();
     run.app->RealTimeFrame(dt, true);
     const double spent = web::PageNow() - start;
+    Prefs::Global().Pump();
     if (run.figures) run.frameFigures.Add(spent);
     if (++run.frames == 1) web::FirstFrameShown();
 }
@@ -114,6 +120,13 @@ int StartScript(const AppOptions& options) {
     return 0;
 }
 
+// The tab hidden pauses the game at once: the browser stops animation frames for a hidden
+// tab, so waiting for the next frame to hear of it would leave the music playing.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    AppPause::Set(PauseReason::TabHidden, e->hidden != 0);
+    return EM_FALSE;
+}
+
 int StartPlay(const AppOptions& options) {
     // Lives as long as the page: the browser's loop keeps calling into it.
     static PlayRun run;
@@ -125,6 +138,10 @@ int StartPlay(const AppOptions& options) {
         web::ShowError("The game could not start: " + error);
         return 1;
     }
+    // Every file the settings store writes goes on to IndexedDB.
+    Prefs::Global().SetAfterWrite([] { web::PersistStorage(); });
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    game::ReadingSettings::UseSystemLocale(web::BrowserLanguage());
     emscripten_set_main_loop_arg(PlayFrame, &run, 0, 1);
     return 0;
 }

@@ -22,6 +22,9 @@ public:
     virtual void Stop(int voice) = 0;
     // Changes the volume (0..1, clamped) of a voice that is still sounding.
     virtual void SetVolume(int voice, float volume) = 0;
+    // Holds a voice where it is (paused) or lets it go on from there; unknown or finished
+    // voices are ignored.
+    virtual void SetPaused(int voice, bool paused) = 0;
     // Stops every voice.
     virtual void StopAll() = 0;
     // "mixer" or "silent".

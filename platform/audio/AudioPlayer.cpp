@@ -85,14 +85,31 @@ void AudioPlayer::Stop() {
     oneShots_.clear();
 }
 
+void AudioPlayer::Pause(double now) {
+    if (!main_.active || main_.paused || now >= main_.end) return;
+    main_.paused = true;
+    main_.pausedAt = now;
+    if (Alive(main_)) main_.device->SetPaused(main_.id, true);
+}
+
+void AudioPlayer::Resume(double now) {
+    if (!main_.active || !main_.paused) return;
+    const double held = std::max(0.0, now - main_.pausedAt);
+    main_.start += held;
+    main_.end += held;  // a loop's end stays infinite
+    main_.paused = false;
+    if (Alive(main_)) main_.device->SetPaused(main_.id, false);
+}
+
 bool AudioPlayer::IsPlaying(double now) const {
-    if (main_.active && now < main_.end) return true;
+    if (main_.active && !main_.paused && now < main_.end) return true;
     for (const Voice& v : oneShots_)
         if (now < v.end) return true;
     return false;
 }
 
 double AudioPlayer::Time(double now) const {
+    if (main_.paused) now = main_.pausedAt;
     if (!main_.active || !clip_ || now >= main_.end) return 0;
     double t = std::max(0.0, now - main_.start);
     double length = clip_->Duration();

@@ -45,9 +45,17 @@ public:
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale, double now);
     // Stops the main voice and every one-shot.
     void Stop();
-    // True while the main clip or a one-shot is sounding at game time now.
+    // Holds the main clip where it is at game time now (nothing when it is not sounding or
+    // already paused); one-shots go on. While paused it is not playing and its time stands.
+    void Pause(double now);
+    // Lets a paused main clip go on from where it was held; it ends that much later.
+    void Resume(double now);
+    // True while the main clip is held by Pause. Play, Stop and a new clip end the pause.
+    bool IsPaused() const { return main_.active && main_.paused; }
+    // True while the main clip (not paused) or a one-shot is sounding at game time now.
     bool IsPlaying(double now) const;
-    // Seconds since the main clip started (wrapped into the clip for a loop), 0 when stopped.
+    // Seconds since the main clip started (wrapped into the clip for a loop), 0 when stopped;
+    // the time paused does not count.
     double Time(double now) const;
 
 private:
@@ -59,6 +67,8 @@ private:
         double end = 0;        // game time it stops sounding; infinity for a loop
         float scale = 1;       // one-shot volume scale
         bool active = false;
+        bool paused = false;   // held by Pause since pausedAt
+        double pausedAt = 0;
     };
 
     AudioDevice& Device() const;

@@ -39,6 +39,10 @@ void AudioSource::PlayOneShot(const ClipPtr& c, float volumeScale) {
 
 void AudioSource::Stop() { player_->Stop(); }
 
+void AudioSource::Pause() { player_->Pause(Time::time); }
+
+void AudioSource::UnPause() { player_->Resume(Time::time); }
+
 bool AudioSource::IsPlaying() const { return player_->IsPlaying(Time::time); }
 
 void AudioSource::SetVolume(float v) {

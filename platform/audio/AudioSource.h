@@ -27,7 +27,11 @@ public:
     // Plays c once at volumeScale x volume beside what already plays.
     void PlayOneShot(const ClipPtr& c, float volumeScale = 1);
     void Stop();
-    // True while the clip or a one-shot sounds (game clock).
+    // Holds the clip where it is / lets it go on (one-shots are not held).
+    void Pause();
+    void UnPause();
+    bool IsPaused() const { return player_->IsPaused(); }
+    // True while the clip (not paused) or a one-shot sounds (game clock).
     bool IsPlaying() const;
     void SetVolume(float v);
     AudioPlayer& Player() { return *player_; }

@@ -122,6 +122,14 @@ void MixerAudioDevice::SetVolume(int voice, float volume) {
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
+void MixerAudioDevice::SetPaused(int voice, bool paused) {
+    // A paused channel still counts as playing, so Play never hands it to another sound.
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
 void MixerAudioDevice::StopAll() {
     Mix_HaltChannel(-1);
     std::fill(channelVoice_.begin(), channelVoice_.end(), 0);

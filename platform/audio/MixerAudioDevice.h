@@ -28,6 +28,7 @@ public:
     void Stop(int voice) override;
     // Sets the channel volume (0..1) if the voice still owns its channel.
     void SetVolume(int voice, float volume) override;
+    void SetPaused(int voice, bool paused) override;
     // Halts every channel.
     void StopAll() override;
     // "mixer".

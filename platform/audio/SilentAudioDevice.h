@@ -14,6 +14,8 @@ public:
     // Does nothing.
     void SetVolume(int voice, float volume) override {}
     // Does nothing.
+    void SetPaused(int voice, bool paused) override {}
+    // Does nothing.
     void StopAll() override {}
     // "silent".
     const char* Name() const override { return "silent"; }

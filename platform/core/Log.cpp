@@ -136,4 +136,14 @@ void Log::Clear() {
     s.lines.clear();
 }
 
+std::string Printable(std::string_view s, std::size_t maxBytes) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size() && i < maxBytes; ++i) {
+        const auto u = static_cast<unsigned char>(s[i]);
+        out += (u < 0x20 || u == 0x7f) ? '?' : s[i];
+    }
+    if (s.size() > maxBytes) out += "...";
+    return out;
+}
+
 }  // namespace fw

@@ -1,7 +1,9 @@
 // Diagnostic log of the game: every line goes to stderr and, once a data folder is set,
 // to "fumewick.log" in it. Tests and the harness read back the lines written so far.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -29,5 +31,10 @@ public:
     // Forgets the in-memory record (the file is left as it is).
     static void Clear();
 };
+
+// A text that came from outside (a URL, a remote value, a push message) made safe for a log
+// line: control bytes become '?', and beyond maxBytes it is cut and ends in "...", so it can
+// neither forge nor flood lines.
+std::string Printable(std::string_view s, std::size_t maxBytes = 200);
 
 }  // namespace fw

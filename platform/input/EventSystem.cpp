@@ -1,39 +1,17 @@
 #include "platform/input/EventSystem.h"
 
-#include <concepts>
-
-#if __has_include("platform/render/SceneRenderer.h")
-#include "platform/render/SceneRenderer.h"
-#define FW_EVENTS_HAVE_SCENE_RENDERER 1
-#endif
-
 namespace fw {
 
 namespace {
 
-// The scene renderer's UI hit test over the current engine's scene, when it is built in.
-EventSystem::Raycaster DefaultRaycaster() {
-#ifdef FW_EVENTS_HAVE_SCENE_RENDERER
-    auto make = []<class R>(R*) -> EventSystem::Raycaster {
-        if constexpr (requires(Node* n, Vec2 p) {
-                          { R::RaycastUI(n, p) } -> std::convertible_to<std::vector<Node*>>;
-                      }) {
-            return [](Vec2 p) -> std::vector<Node*> {
-                Engine* e = Engine::TryGet();
-                if (!e) return {};
-                return R::RaycastUI(e->Root(), p);
-            };
-        } else {
-            return {};
-        }
-    };
-    return make(static_cast<SceneRenderer*>(nullptr));
-#else
-    return {};
-#endif
+EventSystem::Raycaster& DefaultRaycaster() {
+    static EventSystem::Raycaster fn;
+    return fn;
 }
 
 }  // namespace
+
+void EventSystem::SetDefaultRaycaster(Raycaster fn) { DefaultRaycaster() = std::move(fn); }
 
 EventSystem* EventSystem::current = nullptr;
 

@@ -20,8 +20,9 @@
 //
 // The raycast is pluggable: SetRaycaster takes a function from a screen point (pixels, y
 // down) to the UI nodes under it, topmost first, already honouring raycast targets and UI
-// groups that do not block raycasts. It starts as SceneRenderer::RaycastUI over the current
-// engine's scene when the renderer is built in; otherwise nothing is hit until one is set.
+// groups that do not block raycasts. A new event system starts with the default raycaster
+// (SetDefaultRaycaster; the UI's scene renderer installs its RaycastUI over the current
+// engine's scene); without one nothing is hit until one is set.
 #pragma once
 #include <functional>
 #include <vector>
@@ -50,6 +51,8 @@ public:
 
     // Sets the UI hit test (see above); an empty function hits nothing.
     void SetRaycaster(Raycaster fn) { raycaster_ = std::move(fn); }
+    // The raycaster event systems constructed from now on start with.
+    static void SetDefaultRaycaster(Raycaster fn);
     // The UI nodes under a screen point (pixels, y down), topmost first.
     std::vector<Node*> RaycastAll(Vec2 screenPx) const;
 

@@ -68,17 +68,9 @@ std::vector<Node*> Physics2D::OverlapPointAll(Vec2 p) {
     return out;
 }
 
-void Physics2D::IgnoreSubtree(Node* root) {
-    Physics2D* s = Current();
-    if (!s || !root) return;
-    std::erase_if(s->ignored_, [](const Ref<Node>& r) { return !r; });
-    s->ignored_.emplace_back(root);
-}
-
 bool Physics2D::IsIgnored(const Node* n) const {
-    for (auto& r : ignored_)
-        if (Node* root = r.get(); root && (n == root || n->IsChildOf(root))) return true;
-    return false;
+    const Engine* e = Engine::TryGet();
+    return e && e->IsHeldStill(n);
 }
 
 Node* Physics2D::OverlapPoint(Vec2 p) {
@@ -134,6 +126,7 @@ void Physics2D::RefreshBodyType(BodyEntry& b) {
 
 void Physics2D::BodyChanged(Node* n) {
     if (!n) return;
+    if (IsIgnored(n)) return;  // a still copy's bodies never fall nor move
     Rigidbody2D* rb = n->GetComponent<Rigidbody2D>();
     bool wants = rb && rb->IsActiveAndEnabled();
     BodyEntry* b = Entry(n);

@@ -48,11 +48,9 @@ public:
     static Node* OverlapPoint(Vec2 p);
     // World gravity, world units per second squared (default 0, -9.81).
     static void SetGravity(Vec2 g);
-    // Colliders under root take no part in physics (no contacts, not found by queries):
-    // for copies of a scene that are only drawn, such as the capture copy of a level.
-    // Applies to colliders enabled from now on.
-    static void IgnoreSubtree(Node* root);
-    // True when n lies in (or is) an ignored subtree.
+    // True when n lies in a subtree the engine holds still (Engine::HoldStill): its colliders
+    // and bodies take no part in physics (no contacts, not found by queries, never moved),
+    // as for the capture copy of a level. Applies to colliders and bodies enabled from then on.
     bool IsIgnored(const Node* n) const;
 
     // Pushes moved nodes and changed collider sizes into the world now (queries do this).
@@ -68,7 +66,6 @@ public:
     int BodyOf(const Node* n) const;
 
 private:
-    std::vector<Ref<Node>> ignored_;
     struct ShapeEntry {
         uint64_t owner = 0;
         Ref<Collider2D> collider;

@@ -7,7 +7,6 @@
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Palette.h"
 
 namespace fw {
 
@@ -35,7 +34,7 @@ class Camera : public Component {
 public:
     float orthographicSize = 6.4f;
     bool isMain = false;                  // wins Camera::main over cameras made before it
-    Color backgroundColor = Palette::Cream;
+    Color backgroundColor = {255 / 255.f, 246 / 255.f, 229 / 255.f, 1.f};  // cream, #FFF6E5
 
     // The main camera: the first camera woken, or the last one with isMain. Null when none.
     static inline Camera* main = nullptr;

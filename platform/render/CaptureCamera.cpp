@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/scene/Registry.h"
 
 namespace fw {

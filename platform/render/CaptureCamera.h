@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/ui/Palette.h"
 
 namespace fw {
 
@@ -19,7 +18,7 @@ public:
     Ref<Node> canvas;                    // what Capture() renders
     int width = 720;                     // pixels
     int height = 720;                    // pixels
-    Color clearColor = Palette::Cream;   // behind the canvas
+    Color clearColor = {255 / 255.f, 246 / 255.f, 229 / 255.f, 1.f};  // behind the canvas: cream, #FFF6E5
 
     void Reflect(Reflector& r) override;
 

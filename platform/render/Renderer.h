@@ -15,6 +15,11 @@
 // in two frames is baked into a ready copy (high-quality resampling) so that later draws are
 // a plain blend; looks that change every frame keep the ordinary scaled draw.
 //
+// Back-ends: Renderer.cpp is the SDL one. The pieces that do not touch a device are shared
+// and a second back-end (the browser) reuses them: Tessellate.h (shapes to rectangles and
+// triangles of one colour), Utf8.h and TextLayout.h (emoji segmentation, word wrap), LruCache.h,
+// Resample.h (baked emoji) and PngWriter.h.
+//
 // Fonts come from /usr/share/fonts/truetype/{dejavu,noto}/ (Debian packages fonts-dejavu-core
 // and fonts-noto-color-emoji); when FUMEWICK_FONT_DIR is set, all three are taken from that
 // folder instead.
@@ -26,6 +31,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/PngWriter.h"  // SavePNG_RGB24, for callers of SaveScreenshot
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -124,8 +130,10 @@ public:
     void DrawText(const std::string& utf8, Rect box, float sizePx, Color c, TextAlign align,
                   bool bold, float angleDeg = 0);
     // Size in pixels of the block DrawText lays out for this text; wrapWidth <= 0 means no
-    // wrapping (only '\n' breaks lines).
-    Vec2 MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth);
+    // wrapping (only '\n' breaks lines). cutWord, when given, tells whether a word wider than
+    // wrapWidth had to be cut across lines.
+    Vec2 MeasureText(const std::string& utf8, float sizePx, bool bold, float wrapWidth,
+                     bool* cutWord = nullptr);
 
     // Picture from tightly packed RGB24 pixels (w x h); returns a handle > 0, or 0 on failure.
     int CreateImageRGB24(const uint8_t* rgb, int w, int h);
@@ -169,12 +177,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
-
-// Writes w x h tightly packed RGB24 pixels to path as PNG: encoded in memory, written to a
-// temporary file in the same folder, flushed, synced and renamed over path, so path is either
-// the old file or the whole new one. False with a reason in error (missing or read-only
-// folder, full disk...). Needs no Renderer.
-bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
-                   std::string* error);
 
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -563,6 +564,14 @@ std::shared_ptr<Node> Resources::Build(const std::string& text, const std::strin
 Node* Resources::Load(const std::string& resourcePath) {
     auto it = Cache().find(resourcePath);
     if (it != Cache().end()) return it->second.get();
+    // The texts the templates name arrive with the first template, unless loaded already.
+    static bool stringsTried = false;
+    if (!stringsTried && !Strings::Loaded()) {
+        stringsTried = true;
+        std::error_code ec;
+        fs::path strings = fs::path(AssetRoot()) / "strings";
+        if (fs::is_directory(strings, ec)) Strings::Load(strings.string());
+    }
     std::string file = FilePath(resourcePath);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -615,6 +624,18 @@ std::vector<std::string> Resources::CheckAll() {
     std::vector<std::string> faults;
     std::error_code ec;
     fs::path root = AssetRoot();
+    // The string tables first: the labels below are checked against them.
+    fs::path strings = root / "strings";
+    if (fs::is_directory(strings, ec)) {
+        Strings::Load(strings.string());
+        auto tableFaults = CheckStringTables(Strings::Tables());
+        faults.insert(faults.end(), tableFaults.begin(), tableFaults.end());
+        if (const StringTable* en = Strings::Table(Strings::kSource))
+            for (const CodeText* t : CodeText::All())
+                if (!en->Find(t->id()))
+                    faults.push_back(std::string("the code shows the text id '") + t->id() + "' (in " +
+                                     t->shownIn() + "), which " + en->file + " does not have");
+    }
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
         if (it->path().extension() == ".json") files.push_back(it->path());

@@ -35,6 +35,7 @@ public:
     static bool Exists(const std::string& resourcePath);
 
     // The prototype of a template (built once and cached), or null with the faults logged.
+    // The first one also loads the string tables under <root>/strings when none are loaded.
     static Node* Load(const std::string& resourcePath);
     // Builds a prototype from JSON text without caching (tests, checker). Faults are
     // appended to errors as "file: node path: message"; null when there was any fault.

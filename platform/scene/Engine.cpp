@@ -175,7 +175,7 @@ void Engine::Frame(float dt) {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled() && !Held(c)) c->FixedUpdate();
         }
         for (EngineSystem* s : systemOrder_) s->FixedStep(Time::fixedDeltaTime);
     }
@@ -183,7 +183,7 @@ void Engine::Frame(float dt) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->Update();
+        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled() && !Held(c)) c->Update();
     }
     RunRoutines(false);
     for (EngineSystem* s : systemOrder_) s->Update(dt);
@@ -191,7 +191,7 @@ void Engine::Frame(float dt) {
     n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled() && !Held(c)) c->LateUpdate();
     }
     for (EngineSystem* s : systemOrder_) s->LateUpdate(dt);
 }
@@ -364,6 +364,7 @@ void Engine::RunRoutines(bool endOfFrame) {
             e->dead = true;
             continue;
         }
+        if (Held(owner)) continue;  // waits as long as its component is held still
         bool ready = false;
         switch (e->wait) {
             case Routine::WaitKind::Seconds:
@@ -390,6 +391,19 @@ void Engine::RunRoutines(bool endOfFrame) {
         return true;
     });
     routines_.erase(it, routines_.end());
+}
+
+void Engine::HoldStill(Node* root) {
+    if (!root || IsHeldStill(root)) return;
+    std::erase_if(stillRoots_, [](const Ref<Node>& r) { return !r; });
+    stillRoots_.emplace_back(root);
+}
+
+bool Engine::IsHeldStill(const Node* n) const {
+    if (!n) return false;
+    for (const Ref<Node>& r : stillRoots_)
+        if (const Node* root = r.get(); root && (n == root || n->IsChildOf(root))) return true;
+    return false;
 }
 
 void Engine::StopRoutine(RoutineId id) {

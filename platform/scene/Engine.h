@@ -5,7 +5,8 @@
 //   4. Update, then timed routines whose wait is over   8. EndFrame: end-of-frame routines,
 //                                                          deferred destruction
 // Time only comes from the delta passed to Frame(); the window passes real time, headless
-// runs a simulated clock of fixed 1/60 s frames. One Engine is current at a time.
+// runs a simulated clock of fixed 1/60 s frames. One Engine is current at a time. Subtrees
+// given to HoldStill skip steps 3-6 (they are drawn as they are).
 #pragma once
 #include <functional>
 #include <memory>
@@ -107,6 +108,17 @@ public:
     void StopRoutinesOf(const Component* owner);
     size_t RoutineCount() const { return routines_.size(); }
 
+    // Still subtrees: a copy of part of the scene that is only drawn (the capture copy of a
+    // level) is held as it was made. Its components get their creation steps (Awake,
+    // OnEnable, Start) and may be changed from outside, but no FixedUpdate, Update or
+    // LateUpdate; their timed routines wait; physics gives its nodes no bodies and tweens
+    // bound to its nodes or components wait. Holds for nodes placed under root later too.
+    void HoldStill(Node* root);
+    // True when n is, or lies under, a root given to HoldStill.
+    bool IsHeldStill(const Node* n) const;
+    // True once HoldStill was given a root (a cheap test before IsHeldStill).
+    bool HasStillSubtrees() const { return !stillRoots_.empty(); }
+
     // Deferred destruction.
     void DestroyNode(Node* n);
     void DestroyComponent(Component* c);
@@ -142,6 +154,8 @@ private:
     void CallDisable(Component* c);
     void FreeNode(Node* n);
     void Compact();
+    // True when c is held by a still subtree (cheap while there is none).
+    bool Held(const Component* c) const { return HasStillSubtrees() && IsHeldStill(c->node()); }
 
     std::shared_ptr<Node> root_;
     std::vector<Component*> components_;
@@ -151,6 +165,7 @@ private:
     std::vector<std::shared_ptr<Component>> destroyComponents_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
+    std::vector<Ref<Node>> stillRoots_;
     RoutineId nextRoutine_ = 1;
     double fixedAccumulator_ = 0;
     bool componentsDirty_ = false;

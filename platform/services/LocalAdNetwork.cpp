@@ -190,7 +190,12 @@ void LocalAdNetwork::ShowRewardedVideo() {
     });
 }
 
-void LocalAdNetwork::OnApplicationPause(bool isPaused) { paused_ = isPaused; }
+void LocalAdNetwork::OnApplicationPause(bool isPaused) {
+    if (paused_ == isPaused) return;
+    paused_ = isPaused;
+    // Loads, the banner and an advert on show wait while the game is away.
+    Log::Info(isPaused ? "Ads: the network is paused" : "Ads: the network resumed");
+}
 
 // --- the advert on screen ----------------------------------------------------------------------
 

@@ -34,17 +34,6 @@ double UnixNow() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// A text from outside, short and printable, for a log line.
-std::string Printable(const std::string& s) {
-    constexpr std::size_t kMax = 200;
-    std::string out;
-    for (std::size_t i = 0; i < s.size() && i < kMax; ++i) {
-        const auto u = static_cast<unsigned char>(s[i]);
-        out += (u < 0x20 || u == 0x7f) ? '?' : s[i];
-    }
-    if (s.size() > kMax) out += "...";
-    return out;
-}
 
 void FlattenInto(const std::vector<ServiceError>& errors, std::vector<ServiceError>& out) {
     for (const ServiceError& e : errors) {

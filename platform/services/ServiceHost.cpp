@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/LocalAdNetwork.h"
 

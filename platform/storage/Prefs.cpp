@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -67,6 +68,38 @@ bool WriteAtomically(const std::string& path, const std::string& text, std::stri
     return true;
 }
 
+// Bytes that one entry adds to the file as WriteText lays it out ("  key": value,\n), nested
+// values indented one step further.
+std::size_t EntryBytes(const std::string& key, const json& value) {
+    const std::string v = value.dump(2, ' ', false, json::error_handler_t::replace);
+    const std::size_t newlines = static_cast<std::size_t>(std::count(v.begin(), v.end(), '\n'));
+    return json(key).dump(-1, ' ', false, json::error_handler_t::replace).size() + v.size() +
+           2 * newlines + 6;
+}
+
+std::size_t FileBytes(const json& values) {
+    std::size_t n = 4;  // "{\n", "}\n"
+    for (auto it = values.begin(); it != values.end(); ++it) n += EntryBytes(it.key(), it.value());
+    return n;
+}
+
+// Removes "<path>.tmp-*" files: a process killed between creating its temp file and the
+// rename leaves one. Only this store writes beside its file (one game per data folder).
+void RemoveStaleTemps(const std::string& path) {
+    fs::path target(path);
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) {
+            std::error_code rm;
+            fs::remove(it->path(), rm);
+        }
+    }
+}
+
 // "<path>.damaged-<unix time>", with "-2", "-3"... when that name is taken already.
 std::string AsideName(const std::string& path) {
     const long long now = static_cast<long long>(std::time(nullptr));
@@ -77,6 +110,14 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
+// Whether the store writes on a thread of its own; builds without threads write on the
+// caller's thread (Pump, Flush, FlushSoon).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWriterThread = false;
+#else
+constexpr bool kWriterThread = true;
+#endif
+
 }  // namespace
 
 Prefs& Prefs::Global() {
@@ -84,45 +125,82 @@ Prefs& Prefs::Global() {
     return prefs;
 }
 
+Prefs::~Prefs() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        stop_ = true;
+        if (!kWriterThread && !path_.empty() && version_ != attempted_) WriteDueLocked(lock);
+    }
+    wake_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
 bool Prefs::Open(const std::string& path) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    FlushLocked(lock);
+    ReportLocked();
     path_ = path;
     values_ = json::object();
+    bytes_ = FileBytes(values_);
+    attempted_ = version_;
+    if (kWriterThread && !path_.empty() && !writer_.joinable())
+        writer_ = std::thread([this] { WriterLoop(); });
 
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
+    RemoveStaleTemps(path);
     if (!fs::exists(path, ec)) return true;  // fresh install
 
-    std::ifstream in(path, std::ios::binary);
-    if (!fs::is_regular_file(path, ec) || !in) {
+    std::string problem;
+    const auto size = fs::file_size(path, ec);
+    if (!fs::is_regular_file(path, ec)) {
         Log::Warning("Cannot read stored settings " + path + ", starting from defaults");
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    in.close();
-    json parsed = json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        values_ = std::move(parsed);
-        return true;
+    if (!ec && size > kMaxFileBytes) {
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Log::Warning("Cannot read stored settings " + path + ", starting from defaults");
+            return false;
+        }
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        in.close();
+        json parsed;
+        if (!ParseJson(buffer.str(), kDataJsonLimits, parsed, &problem)) {
+            // problem says why (malformed, too deep)
+        } else if (!parsed.is_object()) {
+            problem = "not a JSON object";
+        } else {
+            values_ = std::move(parsed);
+            bytes_ = FileBytes(values_);
+            return true;
+        }
     }
 
     std::string aside = AsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        Log::Warning("Stored settings " + path + " are damaged; kept aside as " + aside +
-                     ", starting from defaults");
+        Log::Warning("Stored settings " + path + " are damaged (" + problem + "); kept aside as " +
+                     aside + ", starting from defaults");
     } else {
-        Log::Warning("Stored settings " + path + " are damaged and could not be moved to " +
-                     aside + " (" + ErrnoText() + "), starting from defaults");
+        Log::Warning("Stored settings " + path + " are damaged (" + problem +
+                     ") and could not be moved to " + aside + " (" + ErrnoText() +
+                     "), starting from defaults");
     }
     return false;
 }
 
 void Prefs::OpenInMemory() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    FlushLocked(lock);
+    ReportLocked();
     path_.clear();
     values_ = json::object();
+    bytes_ = FileBytes(values_);
+    attempted_ = version_;
 }
 
 std::string Prefs::Path() const {
@@ -153,7 +231,9 @@ float Prefs::GetFloat(const std::string& key, float def) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end() || !it->is_number()) return def;
-    return it->get<float>();
+    const double v = it->get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return def;  // a float cannot hold it
+    return static_cast<float>(v);
 }
 
 void Prefs::SetFloat(const std::string& key, float value) {
@@ -182,29 +262,146 @@ bool Prefs::HasKey(const std::string& key) const {
 
 void Prefs::DeleteKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (values_.erase(key) > 0) WriteLocked();
+    ReportLocked();
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    bytes_ -= std::min(bytes_, EntryBytes(key, *it));
+    values_.erase(it);
+    MarkDirtyLocked();
 }
 
 void Prefs::DeleteAll() {
     std::lock_guard<std::mutex> lock(mutex_);
+    ReportLocked();
     values_ = json::object();
-    WriteLocked();
+    bytes_ = FileBytes(values_);
+    MarkDirtyLocked();
+}
+
+void Prefs::Flush() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    FlushLocked(lock);
+    ReportLocked();
+}
+
+void Prefs::FlushSoon() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ReportLocked();
+        if (version_ == attempted_) return;
+        if (!kWriterThread) {
+            WriteDueLocked(lock);
+            ReportLocked();
+            return;
+        }
+        urgent_ = true;
+    }
+    wake_.notify_all();
+}
+
+void Prefs::Pump() {
+    if (kWriterThread) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (path_.empty() || version_ == attempted_) return;
+    const auto due = lastWrite_ + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(kWriteInterval));
+    if (Clock::now() < due) return;
+    WriteDueLocked(lock);
+    ReportLocked();
+}
+
+void Prefs::SetAfterWrite(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    afterWrite_ = std::move(hook);
+}
+
+std::uint64_t Prefs::WriteCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writes_;
 }
 
 void Prefs::SetValue(const std::string& key, json value) {
     std::lock_guard<std::mutex> lock(mutex_);
+    ReportLocked();
+    auto it = values_.find(key);
+    if (it != values_.end() && *it == value) return;  // nothing changes: nothing to write
+    const std::size_t old = it == values_.end() ? 0 : EntryBytes(key, *it);
+    const std::size_t add = EntryBytes(key, value);
+    if (add > old && bytes_ - old + add > kMaxFileBytes) {
+        Log::Warning("Stored setting " + key + " refused: the settings would pass " +
+                     std::to_string(kMaxFileBytes) + " bytes");
+        return;
+    }
+    bytes_ = bytes_ - old + add;
     values_[key] = std::move(value);
-    WriteLocked();
+    MarkDirtyLocked();
 }
 
-void Prefs::WriteLocked() {
-    if (path_.empty()) return;
-    // Invalid UTF-8 in a key or string is written with replacement characters rather than
-    // failing the whole file.
-    std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+void Prefs::MarkDirtyLocked() {
+    ++version_;
+    if (!path_.empty()) wake_.notify_all();
+}
+
+void Prefs::FlushLocked(std::unique_lock<std::mutex>& lock) {
+    if (path_.empty() || version_ == attempted_) return;
+    if (!kWriterThread) {
+        WriteDueLocked(lock);
+        return;
+    }
+    if (!writer_.joinable()) return;
+    const std::uint64_t target = version_;
+    urgent_ = true;
+    wake_.notify_all();
+    wake_.wait(lock, [&] { return attempted_ >= target; });
+}
+
+void Prefs::ReportLocked() {
+    for (const std::string& f : faults_) Log::Error(f);
+    faults_.clear();
+}
+
+void Prefs::WriterLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        const bool pending = !path_.empty() && version_ != attempted_;
+        if (!pending) {
+            if (stop_) return;
+            wake_.wait(lock);
+            continue;
+        }
+        const auto due = lastWrite_ + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(kWriteInterval));
+        if (!urgent_ && !stop_ && Clock::now() < due) {
+            wake_.wait_until(lock, due);
+            continue;
+        }
+        WriteDueLocked(lock);
+        wake_.notify_all();
+    }
+}
+
+bool Prefs::WriteDueLocked(std::unique_lock<std::mutex>& lock) {
+    // Invalid UTF-8 in a key or string is written with replacement characters rather
+    // than failing the whole file.
+    const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string path = path_;
+    const std::uint64_t version = version_;
+    urgent_ = false;
+    lock.unlock();
     std::string err;
-    if (!WriteAtomically(path_, text, err))
-        Log::Error("Cannot write stored settings: " + err);
+    const bool ok = WriteAtomically(path, text, err);
+    lock.lock();
+    if (ok) ++writes_;
+    else faults_.push_back("Cannot write stored settings: " + err);
+    attempted_ = std::max(attempted_, version);
+    lastWrite_ = Clock::now();
+    if (ok && afterWrite_) {
+        std::function<void()> hook = afterWrite_;
+        lock.unlock();
+        hook();
+        lock.lock();
+    }
+    return ok;
 }
 
 }  // namespace fw

@@ -148,6 +148,10 @@ bool Tween::Animates(const Object* target) const {
     return target && target_.bound && target_.ref.GetObject() == target;
 }
 
+bool Tween::BoundWhere(const std::function<bool(const Object*)>& held) const {
+    return target_.bound && held(target_.ref.GetObject());
+}
+
 bool Tween::HasId(const std::string& id) const { return !id.empty() && id_ == id; }
 
 void Tween::KillTree() { killed_ = true; }
@@ -458,6 +462,32 @@ std::function<void(Vec3)> SetLocalScaleOf(Node* n) {
 
 // --- builder -----------------------------------------------------------------------------
 
+namespace {
+
+float& AxisOf(Vec3& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// Tweens one axis (0 x, 1 y) of the node's world position, or of its local position.
+TweenHandle MoveAxis(Node* n, int axis, bool local, float target, float seconds,
+                     const char* name) {
+    if (!n) return Missing(name);
+    if (local)
+        return MakeValue<float>([n, axis] { return AxisOf(n->localPosition, axis); },
+                                [n, axis](float v) { AxisOf(n->localPosition, axis) = v; },
+                                target, seconds, n);
+    return MakeValue<float>([n, axis] {
+                                Vec3 p = n->Position();
+                                return AxisOf(p, axis);
+                            },
+                            [n, axis](float v) {
+                                Vec3 p = n->Position();
+                                AxisOf(p, axis) = v;
+                                n->SetPosition(p);
+                            },
+                            target, seconds, n);
+}
+
+}  // namespace
+
 namespace Tw {
 
 TweenHandle Move(Node* n, Vec3 worldTarget, float seconds) {
@@ -471,38 +501,13 @@ TweenHandle LocalMove(Node* n, Vec3 localTarget, float seconds) {
     return MakeValue<Vec3>(LocalPositionOf(n), SetLocalPositionOf(n), localTarget, seconds, n);
 }
 
-TweenHandle MoveX(Node* n, float x, float seconds) {
-    if (!n) return Missing("MoveX");
-    return MakeValue<float>([n] { return n->Position().x; },
-                            [n](float v) {
-                                Vec3 p = n->Position();
-                                p.x = v;
-                                n->SetPosition(p);
-                            },
-                            x, seconds, n);
-}
-
-TweenHandle MoveY(Node* n, float y, float seconds) {
-    if (!n) return Missing("MoveY");
-    return MakeValue<float>([n] { return n->Position().y; },
-                            [n](float v) {
-                                Vec3 p = n->Position();
-                                p.y = v;
-                                n->SetPosition(p);
-                            },
-                            y, seconds, n);
-}
-
+TweenHandle MoveX(Node* n, float x, float seconds) { return MoveAxis(n, 0, false, x, seconds, "MoveX"); }
+TweenHandle MoveY(Node* n, float y, float seconds) { return MoveAxis(n, 1, false, y, seconds, "MoveY"); }
 TweenHandle LocalMoveX(Node* n, float x, float seconds) {
-    if (!n) return Missing("LocalMoveX");
-    return MakeValue<float>([n] { return n->localPosition.x; },
-                            [n](float v) { n->localPosition.x = v; }, x, seconds, n);
+    return MoveAxis(n, 0, true, x, seconds, "LocalMoveX");
 }
-
 TweenHandle LocalMoveY(Node* n, float y, float seconds) {
-    if (!n) return Missing("LocalMoveY");
-    return MakeValue<float>([n] { return n->localPosition.y; },
-                            [n](float v) { n->localPosition.y = v; }, y, seconds, n);
+    return MoveAxis(n, 1, true, y, seconds, "LocalMoveY");
 }
 
 TweenHandle Scale(Node* n, Vec3 scale, float seconds) {

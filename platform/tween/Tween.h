@@ -15,7 +15,9 @@
 // - A tween bound to a node or component (its target) ends silently, without callbacks,
 //   once that object is destroyed. Node tweens are bound to their node; To/Value take an
 //   optional lifetime.
-// - Tweens keep playing on hidden nodes (hiding is not destroying).
+// - Tweens keep playing on hidden nodes (hiding is not destroying). Tweens bound to a node
+//   or component the engine holds still (Engine::HoldStill) wait, as does the sequence
+//   that holds them.
 // - Callbacks may create, kill or complete any tween, this one included.
 // - Loops: count > 0 plays that many times, -1 forever. Restart replays from the start,
 //   Yoyo plays back and forth (each way is one loop), Incremental keeps adding the change.
@@ -132,6 +134,8 @@ protected:
     virtual void Apply(int loop, double pos) = 0;
     // Whether this tween (or one nested in it) is bound to target / named id.
     virtual bool Animates(const Object* target) const;
+    // Whether this tween (or one nested in it) is bound to an object for which held is true.
+    virtual bool BoundWhere(const std::function<bool(const Object*)>& held) const;
     virtual bool HasId(const std::string& id) const;
     // Marks this tween and every nested one killed.
     virtual void KillTree();

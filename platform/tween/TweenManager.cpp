@@ -22,12 +22,22 @@ void TweenManager::Add(std::shared_ptr<Tween> t) {
 }
 
 void TweenManager::Update(float dt) {
+    // Tweens bound to what the engine holds still wait (the capture copy of a level).
+    const Engine* engine = Engine::TryGet();
+    auto held = [engine](const Object* o) {
+        const Node* n = dynamic_cast<const Node*>(o);
+        if (!n)
+            if (auto* c = dynamic_cast<const Component*>(o)) n = c->node();
+        return engine->IsHeldStill(n);
+    };
+    const bool anyHeld = engine && engine->HasStillSubtrees();
     updating_ = true;
     // Snapshot: tweens added by callbacks sit past n and start next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
         Tween* t = tweens_[i].get();  // stays alive: nothing leaves the list before the end
         if (t->killed_ || t->complete_ || t->nested_ || t->paused_) continue;
+        if (anyHeld && t->BoundWhere(held)) continue;
         double step = (t->fresh_ && t->createdFrame_ == Time::frameCount) ? 0.0 : dt;
         t->fresh_ = false;
         t->Render(t->time_ + step, false);

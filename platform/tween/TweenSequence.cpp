@@ -192,6 +192,13 @@ bool TweenSequence::Animates(const Object* target) const {
     return false;
 }
 
+bool TweenSequence::BoundWhere(const std::function<bool(const Object*)>& held) const {
+    if (Tween::BoundWhere(held)) return true;
+    for (const Entry& e : entries_)
+        if (e.tween && e.tween->BoundWhere(held)) return true;
+    return false;
+}
+
 bool TweenSequence::HasId(const std::string& id) const {
     if (Tween::HasId(id)) return true;
     for (const Entry& e : entries_)

@@ -58,6 +58,7 @@ protected:
     void Begin() override;
     void Apply(int loop, double pos) override;
     bool Animates(const Object* target) const override;
+    bool BoundWhere(const std::function<bool(const Object*)>& held) const override;
     bool HasId(const std::string& id) const override;
     void KillTree() override;
 

@@ -1,5 +1,5 @@
 // The fumewick command line: every option, and what is refused.
-#include "app/App.h"
+#include "platform/app/App.h"
 
 #include <gtest/gtest.h>
 

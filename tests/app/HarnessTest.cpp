@@ -1,7 +1,7 @@
 // Headless harness runs of the engine demo: a script that passes (drag onto the zone,
 // pinch, sounds, a 720x1280 screenshot), one that fails naming its line, and scripts that
 // are refused before anything starts.
-#include "app/App.h"
+#include "platform/app/App.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -111,6 +111,24 @@ TEST(Harness, UnknownStatementIsRefusedBeforeTheGameStarts) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("s.txt:2: unknown statement: fly away"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(dir.path / "data"));  // nothing ran: no data folder, no log
+}
+
+// --script, --check-assets and --autoplay are run modes: one run does one of them.
+TEST(Harness, TwoRunModesAreRefusedBeforeAnythingStarts) {
+    TempDir dir;
+    std::ofstream(dir.path / "s.txt") << "wait 0.1\n";
+    AppOptions o;
+    o.headless = true;
+    o.scene = "Demo";
+    o.dataDir = (dir.path / "data").string();
+    o.script = (dir.path / "s.txt").string();
+    o.checkAssets = true;
+    testing::internal::CaptureStderr();
+    int code = App().Run(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("cannot be used together"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir.path / "data"));
 }
 
 TEST(Harness, RegisteredStatementRunsWithFramesAndFailureReports) {

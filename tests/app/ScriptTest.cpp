@@ -1,6 +1,6 @@
 // Harness script parsing: every statement form, and errors that name their line.
-#include "app/Harness.h"
-#include "app/Script.h"
+#include "platform/app/Harness.h"
+#include "platform/app/Script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A real window under a virtual display: the demo scene opens at 450x800, renders frames
-// and the last one is read back. Skipped when Xvfb cannot be started here.
-#include "app/App.h"
+// and the last one is read back; hiding the window pauses the game. Skipped when Xvfb cannot be started here.
+#include "platform/app/App.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
 
 using namespace fw;
@@ -134,6 +135,17 @@ TEST(Window, DemoRendersInARealWindowAndIsReadBack) {
     SDL_SetWindowSize(app.renderer().Window(), 600, 900);
     EXPECT_TRUE(app.RunWindowLoop(10));
     check(600, 900);
+    // A hidden window pauses the game; shown again, it resumes.
+    std::string heard;
+    AppPause::Subscription sub = AppPause::Subscribe([&](bool p) { heard += p ? 'P' : 'R'; });
+    SDL_HideWindow(app.renderer().Window());
+    app.RunWindowLoop(5);
+    EXPECT_TRUE(AppPause::Has(PauseReason::Hidden));
+    SDL_ShowWindow(app.renderer().Window());
+    app.RunWindowLoop(5);
+    EXPECT_FALSE(AppPause::Paused());
+    EXPECT_EQ(heard, "PR");
+    sub.Reset();
     app.Shutdown();
     std::error_code ec;
     fs::remove_all(data, ec);

@@ -23,11 +23,15 @@ public:
         sounding.erase(std::remove(sounding.begin(), sounding.end(), voice), sounding.end());
     }
     void SetVolume(int voice, float volume) override { volumes[voice] = volume; }
+    void SetPaused(int voice, bool on) override {
+        if (on) paused.push_back(voice);
+        else paused.erase(std::remove(paused.begin(), paused.end(), voice), paused.end());
+    }
     void StopAll() override { sounding.clear(); }
     const char* Name() const override { return "recording"; }
 
     int next = 1;
-    std::vector<int> sounding, stopped;
+    std::vector<int> sounding, stopped, paused;
     std::map<int, float> volumes;
 };
 
@@ -105,6 +109,38 @@ TEST(AudioPlayerTest, OneShotsPlayBesideMainClipAndScaleWithVolume) {
     EXPECT_FLOAT_EQ(device.volumes[1], 0.5f);
     player.PlayOneShot(nullptr, 1.0f, 0.0);  // ignored
     EXPECT_EQ(device.next, 2);
+}
+
+TEST(AudioPlayerTest, PauseHoldsTheMainClipAndResumeGoesOnFromWhereItWas) {
+    RecordingDevice device;
+    fw::AudioPlayer player(&device);
+    player.Play(Clip("music", 4.0), 1.0f, true, 10.0);
+    player.Pause(11.0);
+    player.Pause(12.0);  // already held: the first hold counts
+    EXPECT_TRUE(player.IsPaused());
+    EXPECT_EQ(device.paused, std::vector<int>{1});
+    EXPECT_FALSE(player.IsPlaying(15.0));
+    EXPECT_DOUBLE_EQ(player.Time(15.0), 1.0);
+    player.Resume(20.0);
+    EXPECT_FALSE(player.IsPaused());
+    EXPECT_TRUE(device.paused.empty());
+    EXPECT_TRUE(player.IsPlaying(20.0));
+    EXPECT_DOUBLE_EQ(player.Time(20.5), 1.5);  // the nine seconds away do not count
+
+    // A clip played once ends as much later as it was held.
+    player.Play(Clip("once", 2.0), 1.0f, false, 30.0);
+    player.Pause(31.0);
+    player.Resume(35.0);
+    EXPECT_TRUE(player.IsPlaying(35.9));
+    EXPECT_FALSE(player.IsPlaying(36.0));
+    // A finished clip is not held; playing again ends a hold.
+    player.Pause(40.0);
+    EXPECT_FALSE(player.IsPaused());
+    player.Play(41.0);
+    player.Pause(41.5);
+    player.Play(42.0);
+    EXPECT_FALSE(player.IsPaused());
+    EXPECT_TRUE(player.IsPlaying(42.5));
 }
 
 TEST(AudioPlayerTest, DestroyingPlayerStopsItsVoices) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "audio/SoundManager.h"
 #include "core/GameController.h"
 #include "core/GameController.h"
@@ -22,7 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "platform/resources/Resources.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "levels/Autoplay.h"
+#include "app/Autoplay.h"
 #include "levels/LevelScript.h"
 #include "levels/Level_107.h"
 #include "levels/Level_78.h"

@@ -123,7 +123,7 @@ TEST(Physics2DIgnore, CollidersInAnIgnoredSubtreeMeetNothingAndAreNotFound) {
     fw::Engine engine;
     engine.AddSystem<fw::Physics2D>();
     fw::Node* copyRoot = engine.CreateNode("CaptureParent");
-    fw::Physics2D::IgnoreSubtree(copyRoot);
+    engine.HoldStill(copyRoot);
     auto make = [&](const char* name, fw::Node* parent) {
         fw::Node* n = engine.CreateNode(name, parent);
         auto* c = n->AddComponent<fw::BoxCollider2D>();

@@ -1,10 +1,14 @@
-// Scene core: lifecycle order, routines, deferred destruction, copies, templates, bindings.
+// Scene core: lifecycle order, routines, deferred destruction, copies, templates, bindings,
+// subtrees held still.
 #include <gtest/gtest.h>
 
+#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Binding.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenSequence.h"
 
 using namespace fw;
 
@@ -176,4 +180,60 @@ TEST(Scene, ComponentsMayStartDisabledAndCopiesKeepThat) {
     EXPECT_FALSE(b->GetComponent<Probe>()->enabled());
     errors.clear();
     EXPECT_FALSE(Resources::Build(R"({"name": "R", "components": [{"type": "Probe", "enabled": 0}]})", "t.json", &errors));
+}
+
+namespace {
+// Counts its frame steps and, from Start, runs a timed routine, a tween on its node and a
+// sequence moving its child.
+class Restless : public Component {
+    FW_CLASS(Restless)
+public:
+    int steps = 0, fired = 0;
+    bool started = false;
+    void Start() override {
+        started = true;
+        Delay(0.1f, [this] { ++fired; });
+        Tw::LocalMove(node(), {3, 0, 0}, 0.5f);
+        Tw::Sequence()->Append(Tw::LocalMove(node()->Find("Kite"), {0, 9, 0}, 0.5f));
+    }
+    void FixedUpdate() override { ++steps; }
+    void Update() override { ++steps; }
+    void LateUpdate() override { ++steps; }
+};
+FW_REGISTER(Restless);
+}  // namespace
+
+TEST(Scene, AHeldStillSubtreeGetsItsCreationStepsButNothingOnItMoves) {
+    Engine engine;
+    engine.AddSystem<Physics2D>();
+    engine.AddSystem<TweenManager>();
+    std::vector<std::string> errors;
+    auto proto = Resources::Build(R"({"name": "Level", "components": [{"type": "Restless"}],
+        "children": [{"name": "Ball", "pos": [0, 5], "collider": {"radius": 0.25}, "body": "Dynamic"},
+                     {"name": "Kite"}]})",
+                                  "t.json", &errors);
+    ASSERT_TRUE(proto) << (errors.empty() ? "" : errors[0]);
+    Node* still = engine.CreateNode("CaptureParent");
+    engine.HoldStill(still);
+    Node* live = Resources::Instantiate(proto.get(), nullptr);
+    Node* copy = Resources::Instantiate(proto.get(), still);
+    EXPECT_TRUE(engine.IsHeldStill(copy->Find("Ball")));
+    EXPECT_FALSE(engine.IsHeldStill(live));
+    for (int i = 0; i < 60; ++i) engine.Tick(1 / 60.f);
+
+    auto* a = live->GetComponent<Restless>();
+    auto* b = copy->GetComponent<Restless>();
+    EXPECT_TRUE(a->started && b->started);
+    EXPECT_GT(a->steps, 0);
+    EXPECT_EQ(a->fired, 1);
+    EXPECT_FLOAT_EQ(live->localPosition.x, 3);
+    EXPECT_LT(live->Find("Ball")->localPosition.y, 4);
+    EXPECT_FLOAT_EQ(live->Find("Kite")->localPosition.y, 9);
+    // The held copy is as it was made: no steps, its routine waits, no tween, no fall.
+    EXPECT_EQ(b->steps, 0);
+    EXPECT_EQ(b->fired, 0);
+    EXPECT_FLOAT_EQ(copy->localPosition.x, 0);
+    EXPECT_FLOAT_EQ(copy->Find("Ball")->localPosition.y, 5);
+    EXPECT_EQ(engine.System<Physics2D>()->BodyOf(copy->Find("Ball")), -1);
+    EXPECT_FLOAT_EQ(copy->Find("Kite")->localPosition.y, 0);
 }

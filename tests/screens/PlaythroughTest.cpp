@@ -1,14 +1,19 @@
 // The whole game headless from a fresh data folder, through real input and the harness's
 // game statements: home, Play, a stand-in level 1, a skip paid with a rewarded video,
-// back to the grid and home, then a fixture level won, shared and left with next.
+// back to the grid and home, then a fixture level won, shared and left with next; and a
+// pause and resume in the middle of a level; the shared picture of a won level, pressed at
+// once or later.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
-#include "app/App.h"
+#include "platform/app/App.h"
 #include "core/GameController.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +32,28 @@ struct TempDir {
     }
 };
 
+// Runs the game headless from a fresh data folder (dir/data) with the script text, then
+// forgets the level provider; returns the exit code, with the printed output in out.
+int RunGame(const TempDir& dir, const std::string& text, std::string& out) {
+    const fs::path script = dir.path / "script.txt";
+    const fs::path data = dir.path / "data";
+    std::ofstream(script) << text;
+    fw::AppOptions o;
+    o.headless = true;
+    o.fresh = true;
+    o.dataDir = data.string();
+    o.script = script.string();
+    int code = -1;
+    testing::internal::CaptureStdout();
+    {
+        fw::App app;
+        code = app.Run(o);
+    }
+    out = testing::internal::GetCapturedStdout();
+    game::GameController::levelTemplateProvider = nullptr;
+    return code;
+}
+
 }  // namespace
 
 TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
@@ -36,9 +63,8 @@ TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
         if (id == 3) return fw::Resources::Load("Levels/Fixture_LevelBase");
         return id <= 2 ? fw::Resources::Load("Levels/StandIn") : nullptr;
     };
-    const fs::path data = dir.path / "data";
-    const fs::path script = dir.path / "flow.txt";
-    std::ofstream(script) <<
+    std::string out;
+    const int code = RunGame(dir,
         "expect state None\n"
         "play\n"
         "expect state Play\n"
@@ -71,20 +97,69 @@ TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
         "wait 1.1\n"
         "expect text levelName LEVEL 4\n"
         "expect state Play\n"
-        "expect event LevelLoaded_04\n";
-    fw::AppOptions o;
-    o.headless = true;
-    o.fresh = true;
-    o.dataDir = data.string();
-    o.script = script.string();
-    int code = -1;
-    testing::internal::CaptureStdout();
-    {
-        fw::App app;
-        code = app.Run(o);
-    }
-    const std::string out = testing::internal::GetCapturedStdout();
-    game::GameController::levelTemplateProvider = nullptr;
+        "expect event LevelLoaded_04\n", out);
     EXPECT_EQ(code, 0) << out;
-    EXPECT_TRUE(fs::exists(data / "cache" / "shared img.png"));
+    EXPECT_TRUE(fs::exists(dir.path / "data" / "cache" / "shared img.png"));
+}
+
+// The player leaves during a level and comes back: the ad network and the music hear the
+// pause and the resume once each, however often the front-end reports them.
+TEST(Playthrough, PauseAndResumeReachTheAdNetworkAndTheMusic) {
+    TempDir dir;
+    game::GameController::levelTemplateProvider = [](int id) -> fw::Node* {
+        return id == 1 ? fw::Resources::Load("Levels/StandIn") : nullptr;
+    };
+    std::string out;
+    const int code = RunGame(dir,
+        "play\n"
+        "wait 1\n"
+        "pause\n"
+        "pause\n"
+        "expect log Ads: the network is paused\n"
+        "expect log Sound: music paused: music_level\n"
+        "wait 3\n"
+        "resume\n"
+        "resume\n"
+        "expect log Ads: the network resumed\n"
+        "expect log Sound: music resumed: music_level\n", out);
+    EXPECT_EQ(code, 0) << out;
+    int count = 0;
+    for (const std::string& line : fw::Log::Lines())
+        for (const char* heard : {"Ads: the network is paused", "Ads: the network resumed",
+                                  "Sound: music paused", "Sound: music resumed"})
+            if (line.find(heard) != std::string::npos) ++count;
+    EXPECT_EQ(count, 4);
+}
+
+// The shared picture shows the win as it was: level 3's apple, let fall just before the win,
+// stays where it was and the kid holds his pose, whether Share is pressed at once, 3.7 s or
+// 8 s later (the kid's hop lasts 1.6 s: 8 s is a whole number of hops, 3.7 s is not).
+TEST(Playthrough, LevelThreeSharedPictureIsTheSameAtOnceAndEightSecondsLater) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const char* wait : {"0.6", "4.3", "8.6"}) {
+        SCOPED_TRACE(wait);
+        TempDir dir;
+        std::string out;
+        ASSERT_EQ(RunGame(dir,
+                          std::string("level 3\ntap Apple\nexpect win within 3\nwait ") + wait +
+                              "\nbutton buttonShare\nwait 0.3\nexpect log Share: Fumewick\n",
+                          out),
+                  0)
+            << out;
+        SDL_Surface* png = IMG_Load((dir.path / "data" / "cache" / "shared img.png").c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(png);
+        ASSERT_NE(rgba, nullptr);
+        const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+        pictures.emplace_back(px, px + static_cast<size_t>(rgba->pitch) * rgba->h);
+        SDL_FreeSurface(rgba);
+    }
+    for (size_t later : {1u, 2u}) {
+        ASSERT_EQ(pictures[0].size(), pictures[later].size());
+        size_t differing = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i)
+            differing += pictures[0][i] != pictures[later][i];
+        EXPECT_EQ(differing, 0u) << "bytes that differ from the first picture in picture " << later;
+    }
 }

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "screens/ImageCapturing.h"
 #include "platform/services/ServiceHost.h"
 #include "platform/services/ShareSheet.h"

@@ -39,4 +39,22 @@ TEST(LogFileTest, FileGetsEarlierAndLaterLinesWithChannelPrefix) {
     fs::remove_all(dir);
 }
 
+// Text from outside goes into log lines only through Printable.
+TEST(LogFileTest, PrintableMasksControlBytesAndCutsLongText) {
+    struct Case {
+        std::string in;
+        size_t max;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"plain", 200, "plain"},
+        {"a\nforged line\r\x1b[2J\x7f", 200, "a?forged line??[2J?"},
+        {std::string(205, 'x'), 200, std::string(200, 'x') + "..."},
+        {std::string(200, 'x'), 200, std::string(200, 'x')},
+        {"caf\xc3\xa9", 200, "caf\xc3\xa9"},  // UTF-8 passes as it is
+        {"abcdef", 3, "abc..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fw::Printable(c.in, c.max), c.out) << c.in;
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -68,23 +70,102 @@ TEST_F(PrefsFileTest, ValuesSurviveReopenAndDeletesPersist) {
     EXPECT_EQ(again.GetInt("Gone", 9), 9);
 
     again.DeleteAll();
+    again.Flush();
     fw::Prefs third;
     ASSERT_TRUE(third.Open(path));
     EXPECT_FALSE(third.HasKey("LastLevelKey"));
 }
 
-TEST_F(PrefsFileTest, EveryWriteLandsAtOnceWithoutTempFiles) {
+TEST_F(PrefsFileTest, WritesAreCoalescedAndFlushLandsEveryChange) {
     fw::Prefs prefs;
     ASSERT_TRUE(prefs.Open(path));
-    for (int i = 0; i < 5; ++i) {
+    // A catalogue's burst, then a steady stream of changes for about half a second.
+    for (int i = 0; i < 1000; ++i) prefs.SetString("adsInfor" + std::to_string(i), std::string(200, 'x'));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) {
         prefs.SetInt("Counter", i);
-        // Another reader sees the value right after the call, from a complete JSON object.
-        auto parsed = nlohmann::json::parse(ReadAll(path), nullptr, false);
-        ASSERT_TRUE(parsed.is_object());
-        EXPECT_EQ(parsed["Counter"], i);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    prefs.SetString("Text", "x");
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    prefs.Flush();
+    // One write per interval at most, plus the first one and the flush.
+    EXPECT_LE(prefs.WriteCount(), 3 + static_cast<std::uint64_t>(spent / fw::Prefs::kWriteInterval));
+    auto parsed = nlohmann::json::parse(ReadAll(path), nullptr, false);
+    ASSERT_TRUE(parsed.is_object());
+    EXPECT_EQ(parsed["Counter"], 99);
+    EXPECT_EQ(parsed.size(), 1001u);
+    // Writing the value already stored changes nothing on disk.
+    const auto writes = prefs.WriteCount();
+    prefs.SetInt("Counter", 99);
+    prefs.Flush();
+    EXPECT_EQ(prefs.WriteCount(), writes);
     EXPECT_EQ(Entries(), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsFileTest, ALoneChangeIsWrittenWithoutAFlush) {
+    fw::Prefs prefs;
+    ASSERT_TRUE(prefs.Open(path));
+    prefs.SetInt("SoundKey", 0);
+    bool landed = false;
+    for (int i = 0; i < 400 && !landed; ++i) {  // up to 2 s: far longer than one interval
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto parsed = nlohmann::json::parse(ReadAll(path), nullptr, false);
+        landed = parsed.is_object() && parsed.value("SoundKey", -1) == 0;
+    }
+    EXPECT_TRUE(landed);
+}
+
+TEST_F(PrefsFileTest, TempFilesOfAKilledWriterAreRemovedAtOpen) {
+    std::ofstream(dir / "prefs.json.tmp-a1B2c3") << "{\"half";
+    std::ofstream(dir / "prefs.json.tmp-zzzzzz") << "";
+    std::ofstream(dir / "other.tmp-keep") << "not ours";
+    WriteRaw(R"({"LastLevelKey": 4})");
+    fw::Prefs prefs;
+    ASSERT_TRUE(prefs.Open(path));
+    EXPECT_EQ(prefs.GetInt("LastLevelKey"), 4);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"other.tmp-keep", "prefs.json"}));
+}
+
+TEST_F(PrefsFileTest, FileOverTheLimitOrTooDeepIsKeptAside) {
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string big = "{\"a\":\"" + std::string(fw::Prefs::kMaxFileBytes, 'x') + "\"}";
+    for (const std::string* content : {&deep, &big}) {
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        WriteRaw(*content);
+        fw::Prefs prefs;
+        EXPECT_FALSE(prefs.Open(path));
+        EXPECT_FALSE(prefs.HasKey("a"));
+        auto names = Entries();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("prefs.json.damaged-", 0), 0u) << names[0];
+        // Progress can be saved again.
+        prefs.SetInt("LastLevelKey", 9);
+        prefs.Flush();
+        fw::Prefs again;
+        EXPECT_TRUE(again.Open(path));
+        EXPECT_EQ(again.GetInt("LastLevelKey"), 9);
+    }
+}
+
+TEST_F(PrefsFileTest, ChangesThatWouldPassTheLimitAreRefused) {
+    fw::Prefs prefs;
+    ASSERT_TRUE(prefs.Open(path));
+    const std::string chunk(100 * 1024, 'y');
+    int stored = 0;
+    for (int i = 0; i < 20; ++i) {
+        prefs.SetString("k" + std::to_string(i), chunk);
+        stored += prefs.HasKey("k" + std::to_string(i));
+    }
+    EXPECT_EQ(stored, 10);  // ten of 100 KiB fit in 1 MiB, the eleventh does not
+    EXPECT_TRUE(fw::Log::Contains("Stored setting k10 refused"));
+    prefs.SetString("k0", "short");  // shrinking is always allowed
+    prefs.SetInt("LastLevelKey", 3);
+    EXPECT_EQ(prefs.GetInt("LastLevelKey"), 3);
+    prefs.Flush();
+    EXPECT_LE(fs::file_size(path), fw::Prefs::kMaxFileBytes);
+    fw::Prefs again;
+    EXPECT_TRUE(again.Open(path));
+    EXPECT_EQ(again.GetString("k0"), "short");
 }
 
 TEST_F(PrefsFileTest, WrongTypeOrRangeReadsDefault) {
@@ -134,6 +215,7 @@ TEST_F(PrefsFileTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
         EXPECT_TRUE(fw::Log::Contains((dir / names[0]).string()));
 
         prefs.SetInt("MusicKey", 0);  // the next write starts a clean file
+        prefs.Flush();
         fw::Prefs again;
         EXPECT_TRUE(again.Open(path));
         EXPECT_EQ(again.GetInt("MusicKey", 1), 0);
@@ -154,6 +236,7 @@ TEST_F(PrefsFileTest, FailedWriteLogsErrorAndKeepsValueInMemory) {
     fw::Prefs prefs;
     prefs.Open((dir / "plainfile" / "prefs.json").string());
     prefs.SetInt("SoundKey", 0);
+    prefs.Flush();
     EXPECT_TRUE(fw::Log::Contains("Cannot write stored settings"));
     EXPECT_EQ(prefs.GetInt("SoundKey", 1), 0);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/render/CaptureCamera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Palette.h"

@@ -1,4 +1,4 @@
-#include "app/demo/DemoZone.h"
+#include "platform/app/demo/DemoZone.h"
 
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"

@@ -1,4 +1,4 @@
-#include "app/Harness.h"
+#include "platform/app/Harness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/audio/AudioLog.h"
+#include "platform/core/AppPause.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -354,6 +355,10 @@ bool Harness::Execute(const ScriptStatement& st, std::string& seen) {
     }
     if (k == "wait") {
         Wait(st.seconds);
+        return true;
+    }
+    if (k == "pause" || k == "resume") {
+        AppPause::Set(PauseReason::Script, k == "pause");
         return true;
     }
     if (k == "screenshot") {

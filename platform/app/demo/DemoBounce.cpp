@@ -1,4 +1,4 @@
-#include "app/demo/DemoBounce.h"
+#include "platform/app/demo/DemoBounce.h"
 
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"

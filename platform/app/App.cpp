@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "platform/app/App.h"
 
 #include <SDL.h>
 
@@ -11,13 +11,14 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/AppPause.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/DataPaths.h"
@@ -40,20 +41,9 @@ std::function<bool(double)>& IdleWaiter() {
     return fn;
 }
 
-bool ParseUint(const std::string& s, uint32_t& out) {
-    if (s.empty() || s.size() > 10) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
-    if (v > 0xFFFFFFFFull) return false;
-    out = static_cast<uint32_t>(v);
-    return true;
-}
-
 struct Registries {
-    std::vector<ExtraOption> options;
     std::vector<std::pair<App::Stage, std::function<void(App&)>>> hooks;
-    std::vector<std::pair<std::string, std::function<int(App&, const std::string&)>>> modes;
+    std::vector<App::Mode> modes;
 };
 
 Registries& Reg() {
@@ -61,145 +51,45 @@ Registries& Reg() {
     return r;
 }
 
-const ExtraOption* FindExtra(const std::string& arg) {
-    for (auto& o : Reg().options) {
-        if (!o.name.empty() && o.name.back() == '*') {
-            if (arg.rfind(o.name.substr(0, o.name.size() - 1), 0) == 0) return &o;
-        } else if (o.name == arg) {
-            return &o;
+// The window's part of the pause signal: minimised, hidden or unfocused, and back. A window
+// that gains the focus is on screen again, whatever restore event the window manager skipped.
+// The events of one pump are applied together, so a window hidden and shown again before a
+// frame (as X11 does while it sets a new window up) raises nothing.
+struct WindowAway {
+    bool minimised = AppPause::Has(PauseReason::Minimised);
+    bool hidden = AppPause::Has(PauseReason::Hidden);
+    bool unfocused = AppPause::Has(PauseReason::Unfocused);
+
+    void Apply(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
+            case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
+            case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: unfocused = true; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: minimised = hidden = unfocused = false; break;
+            default: break;
         }
     }
-    return nullptr;
-}
-
-// The gallery scenes under assets/gallery/, for messages.
-std::string GalleryNames() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(fs::path(Resources::AssetRoot()) / "gallery", ec))
-        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    std::string out;
-    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
-    return out.empty() ? "(none)" : out;
-}
+    void Report() const {
+        AppPause::Set(PauseReason::Minimised, minimised);
+        AppPause::Set(PauseReason::Hidden, hidden);
+        AppPause::Set(PauseReason::Unfocused, unfocused);
+    }
+};
 
 }  // namespace
 
-std::string AppOptions::Extra(const std::string& name, const std::string& def) const {
-    for (auto it = extra.rbegin(); it != extra.rend(); ++it)
-        if (it->first == name) return it->second;
-    return def;
-}
-
-bool AppOptions::HasExtra(const std::string& name) const {
-    for (auto& e : extra)
-        if (e.first == name) return true;
-    return false;
-}
-
-void App::RegisterOption(const ExtraOption& option) { Reg().options.push_back(option); }
-const std::vector<ExtraOption>& App::ExtraOptions() { return Reg().options; }
+void App::RegisterOption(const ExtraOption& option) { RegisterCommandLineOption(option); }
+const std::vector<ExtraOption>& App::ExtraOptions() { return RegisteredCommandLineOptions(); }
 void App::AddStartupHook(Stage stage, std::function<void(App&)> hook) { Reg().hooks.push_back({stage, std::move(hook)}); }
+void App::RegisterMode(Mode mode) { Reg().modes.push_back(std::move(mode)); }
 void App::RegisterMode(const std::string& option, std::function<int(App&, const std::string&)> mode) {
-    Reg().modes.push_back({option, std::move(mode)});
-}
-
-// --- command line ------------------------------------------------------------------------
-
-std::string UsageText() {
-    return "usage: fumewick [options]\n"
-           "  --headless         run without a window on a simulated clock (1/60 s frames)\n"
-           "  --script FILE      play a harness script (headless) and exit 0 when it passes\n"
-           "  --data-dir DIR     stored settings, cache and log (default " +
-           DefaultDataDir() +
-           ")\n"
-           "  --screenshot FILE  write the frame after the script or start-up as PNG, exit\n"
-           "  --check-assets     load every template; exit 2 listing every fault\n"
-           "  --seed N           seed of the game's randomness\n"
-           "  --fresh            forget the stored settings before starting\n"
-           "  --unlock-all       open every level\n"
-           "  --scene NAME       template to open (default GamePlay, else Demo)\n"
-           "  --gallery NAME     open a behaviours gallery scene (" + GalleryNames() + ")\n"
-           "  --frames N         run N frames (headless: after the script), then exit\n"
-           "  --help             show this text\n" +
-           [] {
-               std::string more;
-               for (auto& o : Reg().options) {
-                   std::string head = "  " + o.name + (o.takesValue ? " V" : "");
-                   if (head.size() < 21) head.resize(21, ' ');
-                   more += head + o.help + "\n";
-               }
-               return more;
-           }();
-}
-
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    ParsedCommandLine r;
-    AppOptions& o = r.options;
-    auto fail = [&](const std::string& why) {
-        r.ok = false;
-        r.error = why;
-        return r;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
-            out = args[++i];
-            return true;
-        };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--check-assets") o.checkAssets = true;
-        else if (a == "--fresh") o.fresh = true;
-        else if (a == "--unlock-all") o.unlockAll = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--script") {
-            if (!value(o.script)) return fail("--script needs a file");
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return fail("--data-dir needs a folder");
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return fail("--screenshot needs a file");
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return fail("--scene needs a template name");
-            if (o.scene.find("..") != std::string::npos || o.scene[0] == '/')
-                return fail("--scene takes a template name under assets/, not a path");
-        } else if (a == "--gallery") {
-            // The behaviours gallery: small scenes that show each family working.
-            std::string name;
-            if (!value(name)) return fail("--gallery needs a scene name: " + GalleryNames());
-            if (name.find("..") != std::string::npos || name.find('/') != std::string::npos)
-                return fail("--gallery takes a gallery name: " + GalleryNames());
-            o.scene = "gallery/" + name;
-        } else if (a == "--seed") {
-            std::string v;
-            if (!value(v) || !ParseUint(v, o.seed))
-                return fail("--seed needs a number 0..4294967295");
-            o.seedGiven = true;
-        } else if (a == "--frames") {
-            std::string v;
-            uint32_t n = 0;
-            if (!value(v) || !ParseUint(v, n) || n > 100000000)
-                return fail("--frames needs a count");
-            o.frames = static_cast<int>(n);
-        } else if (const ExtraOption* x = FindExtra(a)) {
-            std::string v;
-            if (x->takesValue && !value(v)) return fail(a + " needs a value");
-            o.extra.push_back({a, v});
-        } else {
-            return fail("unknown option " + a);
-        }
-    }
-    if (!o.script.empty() && !o.headless) o.headless = true;  // scripts run on the simulated clock
-    return r;
-}
-
-std::string DefaultDataDir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && xdg[0] == '/') return (fs::path(xdg) / "fumewick").string();
-    const char* home = std::getenv("HOME");
-    if (home && *home) return (fs::path(home) / ".local" / "share" / "fumewick").string();
-    return "fumewick-data";
+    Mode m;
+    m.option = option;
+    m.run = std::move(mode);
+    RegisterMode(std::move(m));
 }
 
 int RunApp(int argc, char** argv) {
@@ -234,28 +124,27 @@ App* App::Current() { return g_app; }
 void App::SetIdleWaiter(std::function<bool(double)> waiter) { IdleWaiter() = std::move(waiter); }
 
 int App::Run(const AppOptions& options) {
-    // A script is checked in full before anything starts.
-    Script script;
-    if (!options.script.empty()) {
-        std::string error;
-        if (!Script::Load(options.script, script, error)) {
-            std::fprintf(stdout, "%s\n", error.c_str());
-            return 1;
-        }
-    }
-    if (options.checkAssets) {
-        Resources::SetClipResolver([](const std::string& name) { return ClipLibrary::Get(name); });
-        auto faults = Resources::CheckAll();
-        for (auto& f : faults) std::fprintf(stdout, "%s\n", f.c_str());
-        if (!faults.empty()) {
-            std::fprintf(stdout, "%zu fault(s) in the templates under %s\n", faults.size(),
-                         Resources::AssetRoot().c_str());
+    // The mode the options pick, if any; it may finish before anything is set up.
+    const Mode* mode = nullptr;
+    std::string value;
+    for (const Mode& m : Reg().modes) {
+        std::string v;
+        bool picked = m.picked ? m.picked(options, v) : options.HasExtra(m.option);
+        if (!picked) continue;
+        if (!m.picked) v = options.Extra(m.option);
+        if (mode) {
+            std::fprintf(stderr, "fumewick: %s and %s cannot be used together\n",
+                         mode->option.c_str(), m.option.c_str());
             return 2;
         }
-        std::fprintf(stdout, "every template under %s loads cleanly\n",
-                     Resources::AssetRoot().c_str());
-        return 0;
+        mode = &m;
+        value = v;
     }
+    if (mode && mode->beforeSetUp) {
+        int code = mode->beforeSetUp(value);
+        if (code != kGoOn) return code;
+    }
+    if (mode && !mode->run) return 0;
 
     std::string error;
     if (!Start(options, error)) {
@@ -278,15 +167,12 @@ int App::Run(const AppOptions& options) {
     }
 
     int code = 0;
-    for (auto& [option, mode] : Reg().modes)
-        if (options_.HasExtra(option)) {
-            code = mode(*this, options_.Extra(option));
+    if (mode) {
+        code = mode->run(*this, value);
+        if (!mode->thenFramesAndScreenshot) {
             Shutdown();
             return code;
         }
-    if (!options_.script.empty()) {
-        Harness harness(*this);
-        code = harness.Run(script);
     }
     if (code == 0 && options_.frames > 0)
         for (int i = 0; i < options_.frames; ++i) StepFrame();
@@ -320,11 +206,18 @@ bool App::Init(const AppOptions& options, std::string& error) {
         error = "cannot create the data folder " + dataDir_ + ": " + ec.message();
         return false;
     }
-    Log::SetFile(dataDir_);
+#ifndef __EMSCRIPTEN__
+    Log::SetFile(dataDir_);  // the browser's log is its console, not a file in its storage
+#endif
     DataPaths::SetDataDir(dataDir_);
     const std::string prefsPath = (fs::path(dataDir_) / "prefs.json").string();
     if (options_.fresh) fs::remove(prefsPath, ec);
     Prefs::Global().Open(prefsPath);
+    // The pause signal starts afresh; the store is flushed after every other listener ran.
+    AppPause::Clear();
+    AppPause::InstallSignalHandlers();
+    flushOnPause_ = AppPause::Subscribe([](bool paused) { if (paused) Prefs::Global().Flush(); },
+                                        AppPause::kFlushOrder);
 
     uint32_t seed = options_.seed;
     if (!options_.seedGiven && !options_.headless) seed = std::random_device{}();
@@ -413,6 +306,10 @@ void App::Shutdown() {
     renderer_.reset();
     AudioDevice::Install(nullptr);
     DataPaths::SetDataDir("");
+    Prefs::Global().Flush();
+    flushOnPause_.Reset();
+    AppPause::RemoveSignalHandlers();
+    AppPause::Clear();
     Prefs::Global().OpenInMemory();  // the file stays as written; nothing writes to it now
     Log::CloseFile();
     initialised_ = false;
@@ -440,6 +337,7 @@ void App::HandleResize(int w, int h) {
 }
 
 void App::StepFrame() {
+    AppPause::PollSignals();
     engine_->Frame(kFrameSeconds);
     engine_->EndFrame();
     Time::realtimeSinceStartup = Time::time;  // the simulated clock is the only clock
@@ -464,6 +362,7 @@ void App::WaitIdle(double maxSeconds) {
 
 bool App::PumpWindowEvents() {
     SDL_Event e;
+    WindowAway away;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
@@ -471,11 +370,15 @@ bool App::PumpWindowEvents() {
                                           e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             HandleResize(e.window.data1, e.window.data2);
         }
+        if (e.type == SDL_WINDOWEVENT) away.Apply(e.window.event);
         int ww = 0, wh = 0;
         SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
         if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
     }
-    return !quit_;
+    if (quit_) return false;
+    away.Report();
+    AppPause::PollSignals();
+    return true;
 }
 
 void App::RealTimeFrame(float dt, bool present) {

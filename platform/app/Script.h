@@ -8,6 +8,7 @@
 //     swipe left|right|up|down [on NODE]
 //     pinch in|out on NODE          two fingers closing or spreading over NODE
 //     wait SECONDS
+//     pause | resume                the player leaves the game / comes back (no frame passes)
 //     expect shown NODE | expect hidden NODE
 //     expect text NODE TEXT         a label shows exactly TEXT (the rest of the line)
 //     expect log TEXT               a log line containing TEXT was written

@@ -3,7 +3,7 @@
 // the program starts; the current level's node is where names resolve first.
 #include <string>
 
-#include "app/Harness.h"
+#include "platform/app/Harness.h"
 #include "core/GameController.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/Analytics.h"

@@ -1,4 +1,4 @@
-#include "app/demo/DemoPinch.h"
+#include "platform/app/demo/DemoPinch.h"
 
 #include <cmath>
 #include <string>

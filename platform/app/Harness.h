@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Script.h"
+#include "platform/app/Script.h"
 #include "platform/core/Math.h"
 
 namespace fw {

@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "platform/app/Script.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -63,7 +63,7 @@ bool ParseTarget(const std::string& text, ScriptTarget& out) {
 
 const std::vector<std::string>& BuiltinKeywords() {
     static const std::vector<std::string> k = {
-        "tap", "press", "release", "drag", "swipe", "pinch", "wait", "screenshot",
+        "tap", "press", "release", "drag", "swipe", "pinch", "wait", "screenshot", "pause", "resume",
         "expect shown", "expect hidden", "expect text", "expect log", "expect pref",
         "expect sound"};
     return k;
@@ -89,7 +89,8 @@ bool ParseArgs(ScriptStatement& st, std::string& why) {
         return ok;
     };
     if (k == "tap" || k == "press") return need(ParseTarget(a, st.from), "NODE or X,Y");
-    if (k == "release" || k == "play") return need(a.empty(), "no arguments");
+    if (k == "release" || k == "play" || k == "pause" || k == "resume")
+        return need(a.empty(), "no arguments");
     if (k == "drag") {
         size_t arrow = a.find("->");
         if (arrow != std::string::npos) {

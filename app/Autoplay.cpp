@@ -1,11 +1,11 @@
-#include "levels/Autoplay.h"
+#include "app/Autoplay.h"
 
 #include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/Harness.h"
-#include "app/Script.h"
+#include "platform/app/Harness.h"
+#include "platform/app/Script.h"
 #include "core/SectionSettings.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/core/Log.h"

@@ -1,14 +1,12 @@
-// The fumewick program: command line, set-up of the engine and its systems, and the two
-// front-ends. The window runs on real time at 60 frames a second; headless runs use a
-// simulated clock of fixed 1/60 s frames, as fast as the machine allows, and may play a
-// harness script. main() only calls RunApp; tests drive App directly.
-//
-//   fumewick [--headless] [--script FILE] [--data-dir DIR] [--screenshot FILE]
-//            [--check-assets] [--seed N] [--fresh] [--unlock-all] [--scene NAME]
-//            [--frames N] [--help]
+// The fumewick program: set-up of the engine and its systems, and the two front-ends. The
+// window runs on real time at 60 frames a second; headless runs use a simulated clock of
+// fixed 1/60 s frames, as fast as the machine allows, and may run a mode (a harness script,
+// the asset check, the autoplay of walkthroughs). main() only calls RunApp; tests drive App
+// directly. The command line is in CommandLine.h.
 //
 // Exit codes: 0 fine (script passed), 1 start-up failed or a script did not pass (or did
-// not parse), 2 bad command line or --check-assets found faults.
+// not parse), 2 bad command line (two modes at once included) or --check-assets found
+// faults.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -17,7 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Harness.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Harness.h"
+#include "platform/core/AppPause.h"
 
 namespace fw {
 
@@ -26,48 +26,6 @@ class Node;
 class Renderer;
 class SceneRenderer;
 
-// What the command line asked for.
-struct AppOptions {
-    bool headless = false;
-    std::string script;       // harness script to run (headless)
-    std::string dataDir;      // empty: DefaultDataDir()
-    std::string screenshot;   // PNG written after the script / start-up, then exit
-    bool checkAssets = false;
-    bool seedGiven = false;
-    uint32_t seed = 1;
-    bool fresh = false;       // wipe the stored settings first
-    bool unlockAll = false;
-    std::string scene;        // empty: "GamePlay" if it exists, else "Demo"
-    int frames = -1;          // frames to run (headless: after the script), -1: default
-    bool help = false;
-    // Options registered by other folders (App::RegisterOption): name -> value ("" for a
-    // flag), in the order given.
-    std::vector<std::pair<std::string, std::string>> extra;
-    // The value of a registered option, or def when it was not given.
-    std::string Extra(const std::string& name, const std::string& def = "") const;
-    bool HasExtra(const std::string& name) const;
-};
-
-// A command-line option contributed by another folder ("--level", "--ads-fill"...).
-struct ExtraOption {
-    std::string name;      // "--level"; a name ending in '*' matches a prefix ("--ads-*")
-    bool takesValue;       // the next argument is its value
-    std::string help;      // one line for the usage text
-};
-
-// The outcome of parsing a command line.
-struct ParsedCommandLine {
-    bool ok = true;
-    std::string error;  // why it is not ok ("unknown option --x")
-    AppOptions options;
-};
-
-// Parses the arguments after the program name.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
-// The usage text printed by --help and after a bad command line.
-std::string UsageText();
-// $XDG_DATA_HOME/fumewick, else ~/.local/share/fumewick (./fumewick-data without a home).
-std::string DefaultDataDir();
 // The whole program: parses argv, runs, returns the exit code.
 int RunApp(int argc, char** argv);
 
@@ -95,8 +53,28 @@ public:
     // window changed size and the canvases were placed again.
     enum class Stage { BeforeScene, AfterScene, Resized };
     static void AddStartupHook(Stage stage, std::function<void(App&)> hook);
-    // A run mode replaces the script/screenshot run when its option was given (headless
-    // only): mode(app, value) returns the exit code. "--autoplay" is one.
+    // A run mode: what a run does in place of the plain start-up, picked by an option.
+    // "--script" (ScriptMode.cpp), "--check-assets" (CheckAssetsMode.cpp) and "--autoplay"
+    // are modes; a command line that picks two of them is refused (exit 2).
+    struct Mode {
+        std::string option;  // "--autoplay"
+        // Whether the options pick this mode, and its value; null: the registered option
+        // was given (AppOptions::HasExtra), its value is AppOptions::Extra.
+        std::function<bool(const AppOptions&, std::string& value)> picked;
+        // Runs before any set-up (no data folder, engine or window): returns the exit code
+        // to stop with, or kGoOn to set up and go on to run. Null: nothing to do first.
+        std::function<int(const std::string& value)> beforeSetUp;
+        // Runs headless once the scene has run its first frame (after the AfterScene
+        // hooks); returns the exit code. Null: the mode ends before set-up.
+        std::function<int(App&, const std::string& value)> run;
+        // When run passes, --frames and --screenshot still apply (the script's way);
+        // otherwise the run ends with run's code.
+        bool thenFramesAndScreenshot = false;
+    };
+    static constexpr int kGoOn = -1;
+    static void RegisterMode(Mode mode);
+    // A headless mode picked by the registered option `option`: mode(app, value) returns
+    // the exit code.
     static void RegisterMode(const std::string& option, std::function<int(App&, const std::string&)> mode);
 
     // Runs the program for parsed options; returns the exit code.
@@ -150,6 +128,7 @@ private:
     Node* scene_ = nullptr;
     bool initialised_ = false;
     bool quit_ = false;
+    AppPause::Subscription flushOnPause_;  // the settings store is flushed on pause
 };
 
 }  // namespace fw

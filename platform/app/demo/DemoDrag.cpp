@@ -1,8 +1,8 @@
-#include "app/demo/DemoDrag.h"
+#include "platform/app/demo/DemoDrag.h"
 
 #include <algorithm>
 
-#include "app/demo/DemoZone.h"
+#include "platform/app/demo/DemoZone.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics2D.h"

@@ -1,9 +1,10 @@
-#include "platform/render/SceneRenderer.h"
+#include "platform/ui/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fw {
@@ -20,6 +22,17 @@ namespace {
 SceneRenderer* g_current = nullptr;
 constexpr float kWorldCanvasUnit = 0.01f;  // world units per canvas unit at the reference size
 constexpr int kMaxGraphicsPerNode = 8;
+
+// Event systems hit what this renderer draws on top, over the current engine's scene.
+struct DefaultRaycasterInstaller {
+    DefaultRaycasterInstaller() {
+        EventSystem::SetDefaultRaycaster([](Vec2 p) -> std::vector<Node*> {
+            Engine* e = Engine::TryGet();
+            if (!e) return {};
+            return SceneRenderer::RaycastUI(e->Root(), p);
+        });
+    }
+} g_defaultRaycaster;
 }  // namespace
 
 struct SceneRenderer::Walk {
