@@ -173,6 +173,7 @@ void GameController::LoadLevel(int id) {
         ui->selectLevel->UpdateCurrentLevel(last > 0 ? last - 1 : 0);
     }
     if (Bridge::instance) Bridge::instance->SendEventLoadLevel(currentLevelID);
+    fw::Log::Info("Level " + std::to_string(id) + " opened");
 }
 
 void GameController::DestroyLevel() {
@@ -213,6 +214,7 @@ void GameController::CheckWin() {
         TaskUtil::Delay(this, [done] { done(); }, 2.f);
     }
     if (Bridge::instance) Bridge::instance->SendEventCompleteLevel(currentLevelID);
+    fw::Log::Info("Level " + std::to_string(currentLevelID) + " solved");
 }
 
 void GameController::DoWin() {
@@ -224,6 +226,7 @@ void GameController::DoWin() {
         Bridge::instance->ShowInterstitial(InterstitialPosition::ShowWinPopup);
         Bridge::instance->SendEventCompleteLevel(currentLevelID);
     }
+    fw::Log::Info("Level " + std::to_string(currentLevelID) + " solved");
 }
 
 namespace {

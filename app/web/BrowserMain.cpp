@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/GameController.h"
 #include "core/ReadingSettings.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
@@ -25,6 +28,8 @@
 #include "platform/app/Script.h"
 #include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+#include "screens/UIController.h"
 #include "platform/storage/Prefs.h"
 #include "platform/web/BrowserPage.h"
 
@@ -51,6 +56,9 @@ struct FrameFigures {
 };
 
 // A play run in the page.
+struct PlayRun;
+App* PlayApp();
+
 struct PlayRun {
     std::unique_ptr<App> app;
     double last = 0;
@@ -58,6 +66,13 @@ struct PlayRun {
     bool figures = false;
     FrameFigures frameFigures;
 };
+
+PlayRun& ThePlayRun() {
+    static PlayRun run;  // lives as long as the page: the browser's loop keeps calling into it
+    return run;
+}
+
+App* PlayApp() { return ThePlayRun().app.get(); }
 
 void PlayFrame(void* arg) {
     auto& run = *static_cast<PlayRun*>(arg);
@@ -127,9 +142,46 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
+}  // namespace
+
+// What a page driver (the browser tests) may ask of a play run: where a node is and which
+// level is on, as JSON. Read-only.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const char* name) {
+    static std::string out;
+    App* app = PlayApp();
+    out = "{}";
+    if (!app || !what) return out.c_str();
+    const std::string w = what;
+    if (w == "node") {
+        // The node's centre in CSS pixels of the page, and CSS pixels per canvas unit.
+        Harness h(*app);
+        std::string error;
+        Node* n = h.Resolve(name ? name : "", error);
+        if (!n) {
+            out = nlohmann::json{{"error", error}}.dump();
+            return out.c_str();
+        }
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(app->renderer().Window(), &ww, &wh);
+        const float css = ww > 0 ? static_cast<float>(ww) / app->ScreenWidth() : 1.f;
+        const Vec2 px = h.NodeScreenPoint(n);
+        const Vec2 unit = h.CanvasToScreen({1, 1});
+        out = nlohmann::json{{"x", px.x * css}, {"y", px.y * css}, {"unitX", unit.x * css},
+                             {"unitY", unit.y * css}, {"shown", n->ActiveInHierarchy()}}
+                  .dump();
+    } else if (w == "state") {
+        auto* gc = game::GameController::instance.get();
+        out = nlohmann::json{{"level", gc ? gc->currentLevelID : 0},
+                             {"playing", game::UIController::currentState == game::UIController::State::Play}}
+                  .dump();
+    }
+    return out.c_str();
+}
+
+namespace {
+
 int StartPlay(const AppOptions& options) {
-    // Lives as long as the page: the browser's loop keeps calling into it.
-    static PlayRun run;
+    PlayRun& run = ThePlayRun();
     run.app = std::make_unique<App>();
     run.figures = options.HasExtra("--web-figures");
     std::string error;

@@ -259,7 +259,11 @@ bool App::Init(const AppOptions& options, std::string& error) {
     Camera* cam = cameraNode_->AddComponent<Camera>();
     cam->isMain = true;
     cameraNode_->localPosition = {0, 0, -10};
-    HandleResize(renderer_->ScreenWidth(), renderer_->ScreenHeight());
+    // HandleResize takes the window's size, which on a high-density screen (a phone's
+    // browser) is smaller than its pixel size.
+    int winW = renderer_->ScreenWidth(), winH = renderer_->ScreenHeight();
+    if (SDL_Window* win = renderer_->Window()) SDL_GetWindowSize(win, &winW, &winH);
+    HandleResize(winW, winH);
 
     for (auto& [stage, hook] : Reg().hooks)
         if (stage == Stage::BeforeScene) hook(*this);
