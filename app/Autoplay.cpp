@@ -81,9 +81,6 @@ std::vector<int> LevelsWithWalkthrough(const LevelRange& range) {
     return out;
 }
 
-namespace {
-// Closes the rate prompt if the previous level's win opened it (the win popup asks for it
-// 0.25 s after it opens, so the popup's first half second is played out first).
 void ClosePopups(fw::HarnessHost& host) {
     for (int i = 0; i < 30; ++i) host.StepFrame();
     RateController* rate = RateController::instance.get();
@@ -92,7 +89,6 @@ void ClosePopups(fw::HarnessHost& host) {
     popup->OnClose();
     for (int i = 0; i < 30; ++i) host.StepFrame();
 }
-}  // namespace
 
 int RunAutoplay(const std::string& text, fw::HarnessHost& host, std::FILE* out) {
     LevelRange range;

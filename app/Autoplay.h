@@ -26,6 +26,10 @@ std::string WalkthroughPath(int n);
 // The levels of the range that have a walkthrough, in order.
 std::vector<int> LevelsWithWalkthrough(const LevelRange& range);
 
+// Closes the rate prompt if the previous level's win opened it (the win popup asks for it
+// 0.25 s after it opens, so the popup's first half second is played out first).
+void ClosePopups(fw::HarnessHost& host);
+
 // Plays them on the host (the running headless game); returns 0 when every walkthrough
 // passed, 1 when one failed or none was found, 2 for a malformed range.
 int RunAutoplay(const std::string& range, fw::HarnessHost& host, std::FILE* out = stdout);

@@ -7,6 +7,7 @@
 #include "platform/app/App.h"
 #include "core/GameController.h"
 #include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AdNetworkSettings.h"
 #include "platform/services/ServiceHost.h"
@@ -47,6 +48,14 @@ void MatchScalersToWindow(App&) {
     if (auto* gc = game::GameController::instance.get()) gc->MatchScalers(gc->CurrentScreenAspect());
 }
 
+// The templates the game opens by name: --check-assets reports any that is missing.
+std::vector<std::string> GameTemplates() {
+    std::vector<std::string> names = {"GamePlay", game::GameController::StandInPath};
+    for (int n = 1; n <= game::SectionSettings::TotalLevel; ++n)
+        names.push_back(game::GameController::LevelPath + std::to_string(n));
+    return names;
+}
+
 struct Registrar {
     Registrar() {
         App::RegisterOption({"--ads-*", true,
@@ -57,6 +66,7 @@ struct Registrar {
         App::AddStartupHook(App::Stage::BeforeScene, InstallServices);
         App::AddStartupHook(App::Stage::AfterScene, OpenLevelFromCommandLine);
         App::AddStartupHook(App::Stage::Resized, MatchScalersToWindow);
+        Resources::AddRequiredTemplates(GameTemplates);
     }
 } g_registrar;
 

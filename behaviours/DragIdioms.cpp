@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "behaviours/Characters.h"
+#include "behaviours/CueTwins.h"
 #include "behaviours/Hints.h"
 #include "behaviours/TrueFall.h"
 #include "core/GameController.h"
@@ -75,10 +76,12 @@ bool InDropRadius(const fw::Node* dragged, const fw::Node* target, float radius)
 
 void PlayFailSound() {
     if (SoundManager* s = SoundManager::instance.get()) s->PlayRandomAudioClip(s->listFailSound);
+    CueTwins::Fail();
 }
 
 void PlayTapSound() {
     if (SoundManager* s = SoundManager::instance.get()) s->PlayAudioClip(s->tap);
+    CueTwins::Tap();
 }
 
 void PlayTrueSound() {

@@ -60,9 +60,10 @@ bool InDropRadius(const fw::Node* dragged, const fw::Node* target, float radius)
 // The 2D distance of two nodes' world positions, world units.
 float Distance2D(const fw::Node* a, const fw::Node* b);
 
-// A random fail sound of the sound manager (honours the sound switch).
+// A random fail sound of the sound manager (honours the sound switch), and its visible twin
+// (CueTwins: a cross at the finger), shown with the sound on or off.
 void PlayFailSound();
-// The sound manager's tap sound.
+// The sound manager's tap sound, and its twin (a count of the taps in a row on one thing).
 void PlayTapSound();
 // The sound manager's true sound.
 void PlayTrueSound();

@@ -198,6 +198,7 @@ void OpenWinPopup() {
 }  // namespace
 
 void GameController::CheckWin() {
+    ++winCount;
     UIController::currentState = UIController::State::None;
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
     fw::Ref<GameController> self = this;
@@ -218,6 +219,7 @@ void GameController::CheckWin() {
 }
 
 void GameController::DoWin() {
+    ++winCount;
     UIController::currentState = UIController::State::None;
     if (auto* ui = UIController::instance.get()) ui->FadeHintObj(0, 0.1f, true, true);
     TaskUtil::Delay(this, [] { OpenWinPopup(); }, 0.5f);

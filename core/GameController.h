@@ -59,6 +59,8 @@ public:
     void NextLevel();
     // The win check: state None, win sequence, then the win popup at 2.5 s.
     void CheckWin();
+    // Wins in this run (CheckWin and DoWin), so tools see a win the moment it happens.
+    int winCount = 0;
     // The character win: state None, win popup at 0.5 s, capture copy rebuilt.
     void DoWin();
     // Renders and shares the capture canvas (full screen).

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ReadingStyle.h"
@@ -27,8 +29,16 @@ std::string ReadingSettings::Language() {
     return fw::Strings::SystemLanguage();
 }
 
+namespace {
+// Every label of the scene, hidden ones too, shows the new language now.
+void RelabelScene() {
+    if (fw::Engine* e = fw::Engine::TryGet()) fw::Label::RefreshAll(e->Root());
+}
+}  // namespace
+
 bool ReadingSettings::SetLanguage(const std::string& code) {
     if (!fw::Strings::SetLanguage(code)) return false;
+    RelabelScene();
     Store().SetString(LanguageKey, code);
     fw::Log::Info("Language " + code);
     return true;
@@ -64,7 +74,9 @@ void ReadingSettings::Apply(const std::string& forcedLanguage) {
 
 void ReadingSettings::UseSystemLocale(const std::string& locale) {
     fw::Strings::SetPlatformLocale(locale);
-    if (Store().GetString(LanguageKey).empty()) fw::Strings::SetLanguage(Language());
+    if (!Store().GetString(LanguageKey).empty()) return;
+    fw::Strings::SetLanguage(Language());
+    RelabelScene();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonLimits.h"
+
 namespace game {
 
 std::string AdsInfor::ToJson() const {
@@ -15,8 +17,8 @@ std::string AdsInfor::ToJson() const {
 }
 
 std::optional<AdsInfor> AdsInfor::FromJson(const std::string& text) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    nlohmann::json j;
+    if (!fw::ParseJson(text, fw::kDataJsonLimits, j, nullptr) || !j.is_object()) return std::nullopt;
     AdsInfor e;
     if (auto it = j.find("ID"); it != j.end()) {
         if (!it->is_number_integer()) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/PartFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/PushMessaging.h"
@@ -63,6 +64,10 @@ void OnlineServices::Install(fw::Engine& engine, const OnlineOptions& options,
                              std::unique_ptr<fw::HttpClient> client) {
     if (!options.dataDir.empty() && fw::DataPaths::DataDir().empty())
         fw::DataPaths::SetDataDir(options.dataDir);
+    // Video downloads a killed run left half done; nothing downloads yet.
+    if (!options.dataDir.empty())
+        if (const int n = fw::PartFile::RemoveStale(fw::DataPaths::PersistentDir()))
+            fw::Log::Info("Removed " + std::to_string(n) + " unfinished download(s) of an earlier run");
 
     if (auto* pump = engine.System<OnlinePump>()) {
         pump->SetHeadless(options.headless);

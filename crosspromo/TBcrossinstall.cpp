@@ -161,6 +161,10 @@ void TBcrossinstall::InitCrossAds(const std::string& value) {
     });
 }
 
+namespace {
+constexpr std::string_view kDashedScheme = "itms-apps://";
+}  // namespace
+
 bool TBcrossinstall::ParseCatalogue(const std::string& text, std::vector<AdsInfor>& out,
                                     std::string& error, bool* truncated) {
     if (truncated) *truncated = false;
@@ -177,7 +181,10 @@ bool TBcrossinstall::ParseCatalogue(const std::string& text, std::vector<AdsInfo
         std::size_t found = 0;
         std::size_t start = 0;
         while (found < 4) {
-            const std::size_t dash = piece.find('-', start);
+            // The store links of one platform have a dash in their scheme ("itms-apps://"): in
+            // the link's place that dash belongs to the link; every other "-" separates.
+            const bool storeScheme = found == 2 && piece.substr(start).starts_with(kDashedScheme);
+            const std::size_t dash = piece.find('-', storeScheme ? start + kDashedScheme.size() : start);
             fields[found++] = piece.substr(start, dash == std::string_view::npos ? dash : dash - start);
             if (dash == std::string_view::npos) break;
             start = dash + 1;

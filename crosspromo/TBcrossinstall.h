@@ -95,7 +95,8 @@ public:
 
     // The refresh queued by InitCrossAds (public for tests and benchmarks).
     void RefreshCatalogue(const std::string& value);
-    // Parses a catalogue list into out (appending). False at the first entry with fewer
+    // Parses a catalogue list into out (appending). A link (third field) may start with
+    // "itms-apps://", whose dash does not separate. False at the first entry with fewer
     // than four fields or an ID that is not a decimal integer; the entries before it stay
     // in out and error says why. Entries past kMaxEntries are not read (*truncated set).
     static bool ParseCatalogue(const std::string& text, std::vector<AdsInfor>& out,

@@ -8,7 +8,6 @@
 #include "platform/services/VideoPlayer.h"
 #include "platform/ui/DrawContext.h"
 #include "platform/ui/Palette.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 
@@ -16,21 +15,26 @@ FW_REGISTER(VideoStandInFrame);
 
 namespace {
 constexpr float kTwoPi = 6.2831853f;
+
+// Pixels per canvas unit.
+float PixelsPerUnit(const fw::DrawContext& ctx) {
+    const fw::Vec2 axis = fw::DrawContext::AxisScale(ctx.pixel);
+    return std::min(axis.x, axis.y) * ctx.canvasUnit;
+}
 }
 
-VideoStandInFrame::VideoStandInFrame() { raycastTarget = false; }
-
 void VideoStandInFrame::Reflect(fw::Reflector& r) {
-    fw::Graphic::Reflect(r);
-    r.field("texture", texture);
+    fw::VideoScreen::Reflect(r);
     r.field("nameSize", nameSize);
 }
 
-fw::VideoPlayer* VideoStandInFrame::Player() {
-    if (fw::VideoPlayer* p = player_.get(); p && !p->IsDestroyed() && p->targetTexture == texture)
-        return p;
-    player_ = fw::VideoPlayer::ForTarget(texture);
-    return player_.get();
+fw::Color VideoStandInFrame::Tinted(const fw::DrawContext& ctx, fw::Color c) const {
+    return ctx.Tinted({c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a});
+}
+
+void VideoStandInFrame::DrawBehindPicture(fw::DrawContext& ctx, const fw::PixelBox& box) {
+    if (box.rect.w < 2 || box.rect.h < 2) return;
+    ctx.renderer->DrawRect(box.rect, Tinted(ctx, fw::Palette::Ink), box.angle, 12 * PixelsPerUnit(ctx));
 }
 
 VideoStandInFrame::Indicator VideoStandInFrame::IndicatorAt(float phase) {
@@ -41,25 +45,19 @@ VideoStandInFrame::Indicator VideoStandInFrame::IndicatorAt(float phase) {
             1.f + 0.12f * std::sin(phase * 4 * kTwoPi)};
 }
 
-void VideoStandInFrame::Draw(fw::DrawContext& ctx) {
+void VideoStandInFrame::DrawStandIn(fw::DrawContext& ctx, const fw::PixelBox& box, fw::VideoPlayer* player) {
     fw::Renderer* rd = ctx.renderer;
-    if (!rd) return;
-    auto* rt = GetComponent<fw::RectTransform>();
-    const fw::Rect local = rt ? rt->LocalRect() : fw::Rect{-0.5f, -0.5f, 1, 1};
-    const fw::PixelBox box = ctx.Box(local);
     const fw::Rect px = box.rect;
     if (px.w < 2 || px.h < 2) return;
-    const fw::Vec2 axis = fw::DrawContext::AxisScale(ctx.pixel);
-    const float unit = std::min(axis.x, axis.y) * ctx.canvasUnit;  // pixels per canvas unit
+    const float unit = PixelsPerUnit(ctx);
 
-    fw::VideoPlayer* player = Player();
-    const float length = player ? std::max(0.1f, player->standInLength) : 4.f;
+    const float length = player ? static_cast<float>(player->Length()) : 4.f;
     const float phase = player ? static_cast<float>(player->time()) / length : 0.f;
     const std::string name = player ? player->title : std::string();
 
-    auto tinted = [&](fw::Color c) { return ctx.Tinted({c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a}); };
+    auto tinted = [&](fw::Color c) { return Tinted(ctx, c); };
     // Screen and glow (kept inside the screen).
-    rd->DrawRect(px, tinted(fw::Palette::Ink), box.angle, 12 * unit);
+    DrawBehindPicture(ctx, box);
     rd->PushClip({px.x + 4 * unit, px.y + 4 * unit, px.w - 8 * unit, px.h - 8 * unit});
     const float glowR = px.w * 0.55f;
     const fw::Vec2 glowAt{px.x + px.w * (0.3f + 0.4f * (0.5f + 0.5f * std::sin(phase * kTwoPi))),

@@ -39,17 +39,7 @@ void SharedPicture::Draw(fw::DrawContext& ctx) {
     fw::Rect local = fw::Rect{-50, -50, 100, 100};
     if (auto* rt = GetComponent<fw::RectTransform>()) local = rt->LocalRect();
     // Keep the picture's aspect inside the rectangle.
-    const float pa = static_cast<float>(width_) / static_cast<float>(height_);
-    const float ra = local.w / local.h;
-    if (pa > ra) {
-        const float h = local.w / pa;
-        local.y += (local.h - h) * 0.5f;
-        local.h = h;
-    } else {
-        const float w = local.h * pa;
-        local.x += (local.w - w) * 0.5f;
-        local.w = w;
-    }
+    local = local.Fit(static_cast<float>(width_), static_cast<float>(height_));
     fw::PixelBox box = ctx.Box(local);
     renderer_->DrawImage(handle_, box.rect, box.angle, ctx.Tinted(color));
 }

@@ -78,6 +78,8 @@ public:
     bool Step(const Script& script, size_t& next);
     // The failure message of the last Run ("" when it passed).
     const std::string& FailureMessage() const { return failure_; }
+    // Runs one parsed statement (built-in or registered); false with what was seen.
+    bool Execute(const ScriptStatement& st, std::string& seen);
 
     // --- services for statement handlers --------------------------------------------------
     HarnessHost& Host() { return host_; }
@@ -109,7 +111,6 @@ public:
     void DragPx(Vec2 a, Vec2 b);
 
 private:
-    bool Execute(const ScriptStatement& st, std::string& seen);
     bool Expect(const ScriptStatement& st, std::string& seen);
 
     HarnessHost& host_;

@@ -64,6 +64,12 @@ struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    // The largest rectangle of aspect aw:ah centred in this one (this one when either is 0).
+    Rect Fit(float aw, float ah) const {
+        if (!(aw > 0) || !(ah > 0) || !(w > 0) || !(h > 0)) return *this;
+        const float k = w / aw < h / ah ? w / aw : h / ah;
+        return {x + (w - aw * k) * 0.5f, y + (h - ah * k) * 0.5f, aw * k, ah * k};
+    }
 };
 
 }  // namespace fw

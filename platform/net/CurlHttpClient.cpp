@@ -261,15 +261,24 @@ void CurlHttpClient::CancelAll() {
 
 void CurlHttpClient::WorkerLoop() {
     auto* multi = static_cast<CURLM*>(multi_);
+    // Connections (and part files) stay within kMaxParallel; the other jobs wait their turn.
+    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxParallel));
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(kMaxParallel));
     std::vector<std::unique_ptr<Transfer>> active;
+    std::deque<Job> waiting;
     for (;;) {
         std::deque<Job> fresh;
         RequestId cancelUpTo = 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stop_) break;
-            fresh.swap(jobs_);
+            for (Job& j : jobs_) waiting.push_back(std::move(j));
+            jobs_.clear();
             cancelUpTo = cancelUpTo_;
+        }
+        while (!waiting.empty() && active.size() + fresh.size() < kMaxParallel) {
+            fresh.push_back(std::move(waiting.front()));
+            waiting.pop_front();
         }
         for (auto it = active.begin(); it != active.end();) {
             if ((*it)->id <= cancelUpTo) {
@@ -313,6 +322,10 @@ void CurlHttpClient::WorkerLoop() {
             active.erase(it);
             PushDone(id, std::move(r));
         }
+        for (auto it = waiting.begin(); it != waiting.end();)
+            it = it->id <= cancelUpTo ? waiting.erase(it) : it + 1;
+        // A slot came free: start the next job without waiting for the network.
+        if (!waiting.empty() && active.size() < kMaxParallel) continue;
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& t : active) Release(multi, *t);

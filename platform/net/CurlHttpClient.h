@@ -1,5 +1,6 @@
 // The network back-end of HttpClient. One worker thread drives all transfers side by side
-// through a curl multi handle; finished requests wait in a queue until the main thread calls
+// through a curl multi handle, at most kMaxParallel at once (the others wait in order);
+// finished requests wait in a queue until the main thread calls
 // Poll(). Server certificates are always checked, at most 5 redirects are followed and only
 // http and https are spoken (redirects included). File downloads stream into a part file on
 // the worker and check the free disk space against the announced length first.

@@ -30,6 +30,9 @@ struct HttpOptions {
                                    // kDefaultMaxMemoryBytes for bodies kept in memory
 };
 
+// Most network requests of one client that run at once; the others wait in order.
+inline constexpr std::size_t kMaxParallel = 4;
+
 // Body cap of in-memory answers when HttpOptions::maxBytes is 0, bytes.
 inline constexpr std::size_t kDefaultMaxMemoryBytes = 64u * 1024u * 1024u;
 

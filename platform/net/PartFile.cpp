@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -22,6 +23,20 @@ std::string ErrnoText() { return std::strerror(errno); }
 }  // namespace
 
 PartFile::~PartFile() { Abort(); }
+
+int PartFile::RemoveStale(const std::string& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code st;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0 && it->is_regular_file(st) &&
+            std::filesystem::remove(it->path(), st))
+            ++removed;
+    }
+    return removed;
+}
 
 long long PartFile::FreeBytes(const std::string& dir) {
     struct statvfs vfs {};

@@ -32,6 +32,9 @@ public:
     // Why the last call failed.
     const std::string& Error() const { return error_; }
 
+    // Deletes the "*.part" files in dir (not below it): downloads a killed process left half
+    // done. Call at start, before any download begins. Returns how many were deleted.
+    static int RemoveStale(const std::string& dir);
     // Free bytes for an unprivileged writer on the filesystem holding dir; -1 when unknown.
     static long long FreeBytes(const std::string& dir);
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <unordered_map>
 
@@ -76,6 +77,7 @@ struct Tex {
     SDL_Texture* tex = nullptr;     // nullptr: rendering failed once, do not retry
     SDL_Surface* pixels = nullptr;  // software back-end: the ARGB8888 source, for resizing
     int w = 0, h = 0;
+    bool opaque = false;            // drawn without blending unless the tint is translucent
 };
 
 void DestroyTex(Tex& t) {
@@ -838,6 +840,8 @@ void Renderer::DrawImage(int id, Rect dst, float angleDeg, Color tint) {
     if (it == m.images.end()) return;
     ++m.stats.drawCalls;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (it->second.opaque)
+        SDL_SetTextureBlendMode(it->second.tex, ToSdl(tint).a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     m.Blit(it->second.tex, d, NormAngle(angleDeg), nullptr, false, tint);
 }
 
@@ -851,6 +855,35 @@ void Renderer::DestroyImage(int id) {
     if (it == impl->images.end()) return;
     DestroyTex(it->second);
     impl->images.erase(it);
+}
+
+int Renderer::CreateStreamingImage(int w, int h) {
+    Impl& m = *impl;
+    if (!m.ren || w < 1 || h < 1) return 0;
+    SDL_Texture* t = SDL_CreateTexture(m.ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) {
+        Log::Error(std::string("Renderer: cannot make a streaming texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // Black until the first picture arrives.
+    void* px = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+        std::memset(px, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h));
+        SDL_UnlockTexture(t);
+    }
+    int id = m.nextImage++;
+    Tex tex{t, nullptr, w, h};
+    tex.opaque = true;
+    m.images[id] = tex;
+    return id;
+}
+
+bool Renderer::UpdateImageRGBA(int id, const uint8_t* rgba, int w, int h, int pitch) {
+    auto it = impl->images.find(id);
+    if (it == impl->images.end() || !rgba || it->second.w != w || it->second.h != h) return false;
+    return SDL_UpdateTexture(it->second.tex, nullptr, rgba, pitch) == 0;
 }
 
 void Renderer::PushClip(Rect r) {

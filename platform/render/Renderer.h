@@ -146,6 +146,14 @@ public:
     Vec2 ImageSize(int id) const;
     // Frees picture id; unknown handles are ignored.
     void DestroyImage(int id);
+    // Opaque picture whose pixels are replaced often (video frames): w x h, black until the
+    // first UpdateImageRGBA; its alpha is ignored, and it is drawn without blending unless
+    // the tint is translucent. Returns a handle > 0 (drawn and freed as any picture), or 0.
+    int CreateStreamingImage(int w, int h);
+    // Replaces every pixel of streaming picture id with w x h RGBA pixels (byte order R, G,
+    // B, A; rows top to bottom, pitch bytes apart). False for an unknown handle or a picture
+    // of another size.
+    bool UpdateImageRGBA(int id, const uint8_t* rgba, int w, int h, int pitch);
 
     // Intersects the clip with r (pixels of the current surface) until the matching PopClip.
     void PushClip(Rect r);

@@ -1,13 +1,18 @@
 #include "platform/resources/Resources.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/core/JsonLimits.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Binding.h"
 #include "platform/scene/Component.h"
@@ -46,6 +51,11 @@ std::vector<std::function<void(Node*)>>& InstantiateHooks() {
     return h;
 }
 
+std::vector<std::function<std::vector<std::string>()>>& RequiredLists() {
+    static std::vector<std::function<std::vector<std::string>()>> l;
+    return l;
+}
+
 std::string& AssetRootRef() {
     static std::string root;
     return root;
@@ -70,6 +80,62 @@ std::string DefaultAssetRoot() {
 #else
     return "assets";
 #endif
+}
+
+// A number of a template as float; beyond float range (or not a number) is a fault.
+float Num(const json& v) {
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw std::out_of_range("number " + v.dump() + " is beyond the range of a float");
+    return static_cast<float>(d);
+}
+
+// A whole number of a template as int (2.0 counts, 2.5 reads as 2); beyond int range is a fault.
+int Int(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(u);
+    } else if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+            return static_cast<int>(i);
+    } else {
+        const double d = v.get<double>();
+        if (d > -2147483649.0 && d < 2147483648.0) return static_cast<int>(d);
+    }
+    throw std::out_of_range("number " + v.dump() + " is beyond the range of an integer");
+}
+
+// The templates being built, outermost first: "use" inside them nests builds. It catches
+// cycles (A uses B uses A) and bounds how deep nodes nest over the whole chain, so a hostile
+// or broken template cannot exhaust the stack.
+struct BuildChain {
+    std::vector<std::string> files;      // file of each template being built
+    std::vector<std::string> resources;  // its resource path ("" when built from text)
+    int nodeDepth = 0;                   // nodes open over every build of the chain
+    std::vector<std::string>* errors = nullptr;  // where the outermost build collects faults
+};
+
+BuildChain& Chain() {
+    static BuildChain c;
+    return c;
+}
+
+// Most templates one chain of "use" may nest, and most nodes open at once over the chain.
+constexpr std::size_t kMaxUseChain = 16;
+constexpr int kMaxNodeDepth = 128;
+
+// Levels of nodes in a built tree (1 for a leaf); bounded by kMaxNodeDepth.
+int Height(const Node* n) {
+    int h = 0;
+    for (const auto& c : n->Children()) h = std::max(h, Height(c.get()));
+    return h + 1;
+}
+
+std::string ChainText(const std::string& last) {
+    std::string t;
+    for (const auto& f : Chain().files) t += f + " -> ";
+    return t + last;
 }
 
 // A reference waiting for the whole tree to exist.
@@ -110,28 +176,70 @@ private:
     }
 
     static Vec3 ReadVec(const json& v, Vec3 def) {
-        if (v.is_number()) return {v.get<float>(), v.get<float>(), def.z};
+        if (v.is_number()) return {Num(v), Num(v), def.z};
         if (v.is_array() && v.size() >= 2) {
-            Vec3 r{v[0].get<float>(), v[1].get<float>(), def.z};
-            if (v.size() >= 3) r.z = v[2].get<float>();
+            Vec3 r{Num(v[0]), Num(v[1]), def.z};
+            if (v.size() >= 3) r.z = Num(v[2]);
             return r;
         }
         return def;
     }
+
+    // Counts one open node over the whole chain of builds.
+    struct DepthGuard {
+        DepthGuard() { ++Chain().nodeDepth; }
+        ~DepthGuard() { --Chain().nodeDepth; }
+    };
 
     std::shared_ptr<Node> BuildNode(const json& j, Node* parent, const std::string& parentPath) {
         if (!j.is_object()) {
             Fail(parentPath, "a node must be a JSON object");
             return nullptr;
         }
+        DepthGuard depth;
+        if (Chain().nodeDepth > kMaxNodeDepth) {
+            Fail(parentPath, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+            return nullptr;
+        }
         std::shared_ptr<Node> node;
-        std::string name = j.value("name", std::string("Node"));
+        std::string name = "Node";
+        if (j.contains("name")) {
+            if (!j["name"].is_string()) {
+                Fail(parentPath, "\"name\" must be a text, not " + j["name"].dump());
+                return nullptr;
+            }
+            name = j["name"].get<std::string>();
+        }
         std::string path = parent ? parentPath + "/" + name : name;
         if (j.contains("use")) {
-            std::string use = j["use"].get<std::string>();
+            const json& u = j["use"];
+            if (!u.is_string()) {
+                Fail(path, "\"use\" must be a template name, not " + u.dump());
+                return nullptr;
+            }
+            const std::string use = u.get<std::string>();
+            if (!Resources::IsResourcePath(use)) {
+                Fail(path, "\"use\": \"" + use + "\" is not a template name under the asset folder");
+                return nullptr;
+            }
+            const auto& chain = Chain().resources;
+            if (std::find(chain.begin(), chain.end(), use) != chain.end()) {
+                Fail(path, "\"use\" makes a cycle: " + ChainText(Resources::FilePath(use)));
+                return nullptr;
+            }
+            if (chain.size() >= kMaxUseChain) {
+                Fail(path, "\"use\" nests more than " + std::to_string(kMaxUseChain) +
+                               " templates: " + ChainText(Resources::FilePath(use)));
+                return nullptr;
+            }
             Node* proto = Resources::Load(use);
             if (!proto) {
                 Fail(path, "template \"" + use + "\" used here could not be loaded");
+                return nullptr;
+            }
+            if (Chain().nodeDepth - 1 + Height(proto) > kMaxNodeDepth) {
+                Fail(path, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) +
+                               " levels with \"" + use + "\" here");
                 return nullptr;
             }
             node = Resources::Clone(proto);
@@ -147,12 +255,12 @@ private:
             if (j.contains("pos")) node->localPosition = ReadVec(j["pos"], node->localPosition);
             if (j.contains("rot")) {
                 const json& r = j["rot"];
-                if (r.is_number()) node->localEuler = {0, 0, r.get<float>()};
+                if (r.is_number()) node->localEuler = {0, 0, Num(r)};
                 else node->localEuler = ReadVec(r, {});
             }
             if (j.contains("scale")) {
                 const json& s = j["scale"];
-                node->localScale = s.is_number() ? Vec3{s.get<float>(), s.get<float>(), 1} : ReadVec(s, {1, 1, 1});
+                node->localScale = s.is_number() ? Vec3{Num(s), Num(s), 1} : ReadVec(s, {1, 1, 1});
             }
         } catch (const json::exception& e) {
             Fail(path, std::string("bad node value: ") + e.what());
@@ -233,16 +341,16 @@ private:
         switch (f.kind) {
             case FieldKind::Int:
                 if (v.is_boolean()) *static_cast<int*>(f.ptr) = v.get<bool>();
-                else if (v.is_number()) *static_cast<int*>(f.ptr) = v.get<int>();
+                else if (v.is_number()) *static_cast<int*>(f.ptr) = Int(v);
                 else bad("an integer");
                 break;
             case FieldKind::Float:
                 if (!v.is_number()) return bad("a number");
-                *static_cast<float*>(f.ptr) = v.get<float>();
+                *static_cast<float*>(f.ptr) = Num(v);
                 break;
             case FieldKind::Bool:
                 if (v.is_boolean()) *static_cast<bool*>(f.ptr) = v.get<bool>();
-                else if (v.is_number()) *static_cast<bool*>(f.ptr) = v.get<int>() != 0;
+                else if (v.is_number()) *static_cast<bool*>(f.ptr) = Num(v) != 0;
                 else bad("true or false");
                 break;
             case FieldKind::String:
@@ -251,7 +359,7 @@ private:
                 break;
             case FieldKind::Vec2: {
                 if (!v.is_array() || v.size() < 2) return bad("[x, y]");
-                *static_cast<Vec2*>(f.ptr) = {v[0].get<float>(), v[1].get<float>()};
+                *static_cast<Vec2*>(f.ptr) = {Num(v[0]), Num(v[1])};
                 break;
             }
             case FieldKind::Vec3:
@@ -269,12 +377,20 @@ private:
                 if (!v.is_string()) return bad("a clip name");
                 *static_cast<ClipPtr*>(f.ptr) = ResolveClip(v.get<std::string>(), path, type, f.name);
                 break;
-            case FieldKind::IntList:
-                *static_cast<std::vector<int>*>(f.ptr) = v.get<std::vector<int>>();
+            case FieldKind::IntList: {
+                if (!v.is_array()) return bad("a list of integers");
+                auto& out = *static_cast<std::vector<int>*>(f.ptr);
+                out.clear();
+                for (auto& e : v) out.push_back(Int(e));
                 break;
-            case FieldKind::FloatList:
-                *static_cast<std::vector<float>*>(f.ptr) = v.get<std::vector<float>>();
+            }
+            case FieldKind::FloatList: {
+                if (!v.is_array()) return bad("a list of numbers");
+                auto& out = *static_cast<std::vector<float>*>(f.ptr);
+                out.clear();
+                for (auto& e : v) out.push_back(Num(e));
                 break;
+            }
             case FieldKind::StringList:
                 *static_cast<std::vector<std::string>*>(f.ptr) = v.get<std::vector<std::string>>();
                 break;
@@ -375,7 +491,7 @@ private:
             return true;
         }
         if (v.is_array() && v.size() >= 3) {
-            out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
+            out = {Num(v[0]), Num(v[1]), Num(v[2]), v.size() > 3 ? Num(v[3]) : 1.f};
             return true;
         }
         return false;
@@ -526,6 +642,56 @@ void CopyFields(Component* from, Component* to, const ObjectMap& map) {
     }
 }
 
+// Reads a template file; false when it cannot be read, a fault appended when it is too large.
+bool ReadTemplateFile(const std::string& file, std::string& text, std::vector<std::string>& errors) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return false;
+    if (size > kTemplateJsonLimits.maxBytes) {
+        errors.push_back(file + ": larger than " + std::to_string(kTemplateJsonLimits.maxBytes) + " bytes");
+        return true;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+// Builds text as the template of file (resource: its resource path, or empty) inside the
+// chain of builds that "use" nests.
+std::shared_ptr<Node> BuildInChain(const std::string& text, const std::string& file,
+                                   const std::string& resource, std::vector<std::string>* errors) {
+    json j;
+    std::string why;
+    if (!ParseJson(text, kTemplateJsonLimits, j, &why)) {
+        if (errors) errors->push_back(file + ": malformed JSON: " + why);
+        return nullptr;
+    }
+    if (!j.is_object()) {
+        if (errors) errors->push_back(file + ": a template is one JSON object (its root node)");
+        return nullptr;
+    }
+    BuildChain& chain = Chain();
+    const bool outermost = chain.files.empty();
+    if (outermost) chain.errors = errors;
+    chain.files.push_back(file);
+    chain.resources.push_back(resource);
+    std::shared_ptr<Node> root;
+    try {
+        Builder b(file, errors);
+        root = b.BuildRoot(j);
+    } catch (const std::exception& e) {  // a value of the wrong kind the builder did not expect
+        if (errors) errors->push_back(file + ": " + e.what());
+        root = nullptr;
+    }
+    chain.files.pop_back();
+    chain.resources.pop_back();
+    if (outermost) chain.errors = nullptr;
+    return root;
+}
+
 }  // namespace
 
 void Resources::SetAssetRoot(const std::string& dir) {
@@ -548,17 +714,17 @@ bool Resources::Exists(const std::string& resourcePath) {
     return fs::exists(FilePath(resourcePath), ec);
 }
 
+bool Resources::IsResourcePath(const std::string& p) {
+    if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos || p.find('\0') != std::string::npos)
+        return false;
+    for (const auto& part : fs::path(p))
+        if (part == "..") return false;
+    return true;
+}
+
 std::shared_ptr<Node> Resources::Build(const std::string& text, const std::string& file,
                                        std::vector<std::string>* errors) {
-    json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        if (errors) errors->push_back(file + ": malformed JSON: " + e.what());
-        return nullptr;
-    }
-    Builder b(file, errors);
-    return b.BuildRoot(j);
+    return BuildInChain(text, file, "", errors);
 }
 
 Node* Resources::Load(const std::string& resourcePath) {
@@ -572,17 +738,21 @@ Node* Resources::Load(const std::string& resourcePath) {
         fs::path strings = fs::path(AssetRoot()) / "strings";
         if (fs::is_directory(strings, ec)) Strings::Load(strings.string());
     }
-    std::string file = FilePath(resourcePath);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Template not found: " + resourcePath + " (" + file + ")");
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::vector<std::string> errors;
-    auto node = Build(ss.str(), file, &errors);
-    for (auto& e : errors) Log::Error(e);
+    std::string text;
+    const std::string file = FilePath(resourcePath);
+    if (!IsResourcePath(resourcePath)) {
+        errors.push_back("Not a template name: \"" + resourcePath + "\"");
+    } else if (!ReadTemplateFile(file, text, errors)) {
+        errors.push_back("Template not found: " + resourcePath + " (" + file + ")");
+    }
+    std::shared_ptr<Node> node;
+    if (errors.empty()) node = BuildInChain(text, file, resourcePath, &errors);
+    // Inside another template's build the faults go to that build, which reports them.
+    if (!Chain().files.empty() && Chain().errors)
+        Chain().errors->insert(Chain().errors->end(), errors.begin(), errors.end());
+    else if (Chain().files.empty())
+        for (auto& e : errors) Log::Error(e);
     if (!node) return nullptr;
     Node* raw = node.get();
     Cache()[resourcePath] = std::move(node);
@@ -637,19 +807,21 @@ std::vector<std::string> Resources::CheckAll() {
                                      t->shownIn() + "), which " + en->file + " does not have");
     }
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) faults.push_back(root.string() + ": cannot list the asset folder: " + ec.message());
     std::sort(files.begin(), files.end());
+    for (const auto& list : RequiredLists())
+        for (const std::string& r : list())
+            if (!fs::is_regular_file(FilePath(r), ec))
+                faults.push_back(FilePath(r) + ": missing (the game loads \"" + r + "\")");
     for (auto& f : files) {
         std::string rel = fs::relative(f, root).replace_extension("").string();
-        std::ifstream in(f);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string text = ss.str();
-        if (text.find("\"name\"") == std::string::npos && text.find("\"children\"") == std::string::npos)
-            continue;  // not a node template (settings, catalogues...)
         std::vector<std::string> errors;
-        auto node = Build(text, f.string(), &errors);
+        std::string text;
+        if (!ReadTemplateFile(f.string(), text, errors)) errors.push_back(f.string() + ": cannot be read");
+        std::shared_ptr<Node> node;
+        if (errors.empty()) node = BuildInChain(text, f.string(), rel, &errors);
         faults.insert(faults.end(), errors.begin(), errors.end());
         if (!node) continue;
         std::vector<Component*> all;
@@ -663,6 +835,10 @@ std::vector<std::string> Resources::CheckAll() {
         }
     }
     return faults;
+}
+
+void Resources::AddRequiredTemplates(std::function<std::vector<std::string>()> list) {
+    RequiredLists().push_back(std::move(list));
 }
 
 void Resources::SetClipResolver(std::function<ClipPtr(const std::string&)> fn) { ClipResolver() = std::move(fn); }

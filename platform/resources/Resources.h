@@ -10,6 +10,10 @@
 // "use" (another template whose tree becomes this node, with these keys on top), and the
 // shorthand keys registered by engine facilities ("rect", "image", "label", "button"...).
 // Node references are paths relative to the template root ("Board/Sock", "." for the root).
+//
+// Limits: a template file is at most 4 MiB and nests at most 256 JSON levels (JsonLimits.h);
+// nodes nest at most 128 deep over a whole chain of "use", which nests at most 16 templates
+// and never one that is already being built (the fault names the chain of files).
 #pragma once
 #include <functional>
 #include <memory>
@@ -33,6 +37,8 @@ public:
     // Full file path of a resource path ("Levels/Level_1" -> ".../assets/Levels/Level_1.json").
     static std::string FilePath(const std::string& resourcePath);
     static bool Exists(const std::string& resourcePath);
+    // True for a name of a template under the asset root: relative, no ".." part.
+    static bool IsResourcePath(const std::string& path);
 
     // The prototype of a template (built once and cached), or null with the faults logged.
     // The first one also loads the string tables under <root>/strings when none are loaded.
@@ -51,8 +57,13 @@ public:
 
     // Forgets cached prototypes.
     static void ClearCache();
-    // Loads every template under the asset root; returns the faults found ("--check-assets").
+    // Loads every template (every .json file) under the asset root and checks that every
+    // required template exists; returns the faults found ("--check-assets"). A file that
+    // is empty, not JSON or not one object is a fault.
     static std::vector<std::string> CheckAll();
+    // Adds templates the game loads by name (its levels, its scene) to those CheckAll
+    // requires; list is asked when the check runs.
+    static void AddRequiredTemplates(std::function<std::vector<std::string>()> list);
 
     // Resolves a clip name in templates ("tap") to a clip. Set by the audio facility.
     static void SetClipResolver(std::function<ClipPtr(const std::string&)> fn);

@@ -87,6 +87,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    long heldFrame_ = -1;        // the frame the engine last found it in a still subtree
 };
 
 }  // namespace fw

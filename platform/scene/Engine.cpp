@@ -152,6 +152,7 @@ void Engine::Frame(float dt) {
     Time::deltaTime = dt;
     Time::time += dt;
     Time::frameCount += 1;
+    MarkHeld();
     for (EngineSystem* s : systemOrder_) s->FrameBegin(dt);
 
     // Start before the first frame of every component that is running.
@@ -197,6 +198,7 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::EndFrame() {
+    MarkHeld();  // a copy made during the frame is held for its end-of-frame routines too
     RunRoutines(true);
     for (EngineSystem* s : systemOrder_) s->FrameEnd();
     // Deferred destruction; destroying may queue more (OnDestroy handlers), so loop. The
@@ -397,6 +399,19 @@ void Engine::HoldStill(Node* root) {
     if (!root || IsHeldStill(root)) return;
     std::erase_if(stillRoots_, [](const Ref<Node>& r) { return !r; });
     stillRoots_.emplace_back(root);
+}
+
+void Engine::MarkHeld() {
+    if (stillRoots_.empty()) return;
+    std::vector<Node*>& stack = markStack_;  // kept: no allocation per frame
+    for (const Ref<Node>& r : stillRoots_)
+        if (Node* root = r.get()) stack.push_back(root);
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->components_) c->heldFrame_ = Time::frameCount;
+        for (auto& ch : n->children_) stack.push_back(ch.get());
+    }
 }
 
 bool Engine::IsHeldStill(const Node* n) const {

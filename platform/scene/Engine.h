@@ -154,8 +154,11 @@ private:
     void CallDisable(Component* c);
     void FreeNode(Node* n);
     void Compact();
-    // True when c is held by a still subtree (cheap while there is none).
-    bool Held(const Component* c) const { return HasStillSubtrees() && IsHeldStill(c->node()); }
+    // Marks the components of the still subtrees with this frame (once at the start of the
+    // frame and again before its end), so the steps ask one field instead of walking up.
+    void MarkHeld();
+    // True when c was in a still subtree at the last marking.
+    bool Held(const Component* c) const { return c->heldFrame_ == Time::frameCount; }
 
     std::shared_ptr<Node> root_;
     std::vector<Component*> components_;
@@ -166,6 +169,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;
     std::vector<Ref<Node>> stillRoots_;
+    std::vector<Node*> markStack_;
     RoutineId nextRoutine_ = 1;
     double fixedAccumulator_ = 0;
     bool componentsDirty_ = false;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonLimits.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/LocalAdNetwork.h"
@@ -117,8 +118,8 @@ bool AdNetworkSettings::LoadFile(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j;
+    if (!ParseJson(ss.str(), kDataJsonLimits, j, nullptr) || !j.is_object()) {
         Log::Warning("Ads settings: " + path + " is not a JSON object; using defaults");
         return false;
     }

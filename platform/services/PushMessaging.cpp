@@ -1,20 +1,24 @@
 #include "platform/services/PushMessaging.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
-#include <sys/stat.h>
 
+#include "platform/core/JsonLimits.h"
 #include "platform/core/Log.h"
 
 namespace fw {
 
 namespace {
 
-// Largest inbox file read, bytes; a bigger one is left alone (and reported once).
-constexpr std::size_t kMaxInboxBytes = 1024 * 1024;
+// Largest inbox file read, bytes; a bigger one is set aside unread (and reported).
+constexpr std::size_t kMaxInboxBytes = kDataJsonLimits.maxBytes;
 
 // A member's text: strings as they are, other values as their JSON text.
 std::string TextOf(const nlohmann::ordered_json& v) {
@@ -60,9 +64,10 @@ const char* MessagingErrorName(int code) {
 }
 
 bool PushMessage::FromJson(const std::string& text, PushMessage& out, std::string& error) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not JSON";
+    nlohmann::ordered_json j;
+    std::string why;
+    if (!ParseJson(text, kDataJsonLimits, j, &why)) {
+        error = "not JSON (" + why + ")";
         return false;
     }
     // ordered_json keeps the data pairs in the order they were written.
@@ -94,6 +99,10 @@ bool PushMessage::FromJson(const std::string& text, PushMessage& out, std::strin
         for (auto it = d.begin(); it != d.end(); ++it) out.data.emplace_back(it.key(), TextOf(it.value()));
     }
     return true;
+}
+
+PushMessaging::~PushMessaging() {
+    for (const ClaimedInbox& c : claimed_) ::close(c.fd);
 }
 
 PushMessaging& PushMessaging::Default() {
@@ -181,49 +190,118 @@ bool PushMessaging::InjectJson(const std::string& text) {
     return true;
 }
 
-int PushMessaging::ReadInbox() {
-    if (inbox_.empty()) return 0;
-    struct stat st {};
-    if (::stat(inbox_.c_str(), &st) != 0) return 0;
-    if (!S_ISREG(st.st_mode)) return 0;
-    if (static_cast<unsigned long long>(st.st_size) > kMaxInboxBytes) {
-        Log::Warning("Push messaging: inbox " + inbox_ + " is larger than 1 MiB; not read");
-        std::rename(inbox_.c_str(), (inbox_ + ".delivered").c_str());
-        return 0;
+namespace {
+
+// True when no process has the file open for writing any more: nothing can then be appended
+// to a claimed inbox, whose name is gone. Asks for a read lease, which the system grants only
+// then; where leases are not available, a claimed inbox is held for one look.
+bool WritersGone(int fd, int looks) {
+#ifdef F_SETLEASE
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        return true;
     }
-    std::ifstream in(inbox_, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    in.close();
-    // Consumed: a message is delivered once, however often the inbox is looked at.
-    if (std::rename(inbox_.c_str(), (inbox_ + ".delivered").c_str()) != 0) {
-        Log::Warning("Push messaging: cannot move the inbox " + inbox_ + " aside; not read");
-        return 0;
+    if (errno == EAGAIN) return false;
+#endif
+    return looks > 0;
+}
+
+}  // namespace
+
+int PushMessaging::ReadClaimed(ClaimedInbox& c, bool final) {
+    char buf[4096];
+    ssize_t n = 0;
+    while (c.readBytes < kMaxInboxBytes && (n = ::read(c.fd, buf, sizeof buf)) > 0) {
+        c.pending.append(buf, static_cast<std::size_t>(n));
+        c.readBytes += static_cast<std::size_t>(n);
     }
-    const std::string text = ss.str();
+    if (c.readBytes >= kMaxInboxBytes && !c.tooLarge) {
+        c.tooLarge = true;
+        Log::Warning("Push messaging: inbox " + inbox_ + " is larger than 1 MiB; the rest is not read");
+    }
     int queued = 0;
-    // One JSON array of messages, or one message per line.
-    std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first != std::string::npos && text[first] == '[') {
-        nlohmann::ordered_json all = nlohmann::ordered_json::parse(text, nullptr, false);
-        if (all.is_discarded() || !all.is_array()) {
+    const std::size_t first = c.pending.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && c.pending[first] == '[' && c.pending.size() == c.readBytes) {
+        // One JSON array of messages: read once it is whole.
+        if (!final) return 0;
+        nlohmann::ordered_json all;
+        std::string why;
+        if (!ParseJson(c.pending, kDataJsonLimits, all, &why) || !all.is_array()) {
             Log::Warning("Push messaging: inbox " + inbox_ + " is not a JSON array of messages");
-            return 0;
+        } else {
+            for (const auto& m : all)
+                queued += InjectJson(m.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
         }
-        for (const auto& m : all) queued += InjectJson(m.dump(-1, ' ', false,
-                                                              nlohmann::ordered_json::error_handler_t::replace));
+        c.pending.clear();
         return queued;
     }
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    // One message per line; a last line without its end may still be being written.
+    std::size_t pos = 0;
+    while (pos < c.pending.size()) {
+        std::size_t end = c.pending.find('\n', pos);
+        if (end == std::string::npos) {
+            if (!final) break;
+            end = c.pending.size();
+        }
+        const std::string line = c.pending.substr(pos, end - pos);
+        pos = std::min(c.pending.size(), end + 1);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         queued += InjectJson(line);
+    }
+    c.pending.erase(0, pos);
+    return queued;
+}
+
+int PushMessaging::ReadInbox() {
+    int queued = 0;
+    // Inboxes claimed at earlier looks that a writer still had open: their late lines.
+    for (std::size_t i = 0; i < claimed_.size();) {
+        ClaimedInbox& c = claimed_[i];
+        const bool final = WritersGone(c.fd, ++c.looks) || claimed_.size() > kMaxClaimedHeld;
+        queued += ReadClaimed(c, final);
+        if (final) {
+            ::close(c.fd);
+            claimed_.erase(claimed_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    if (inbox_.empty()) return queued;
+    // Claim first: a writer that opens the inbox from now on makes a new one, so nothing
+    // appended while this one is read is lost. The claimed file is read through a descriptor
+    // that refuses a symbolic link and anything but a regular file.
+    const std::string claimedPath = inbox_ + ".delivered";
+    if (std::rename(inbox_.c_str(), claimedPath.c_str()) != 0) {
+        if (errno != ENOENT) Log::Warning("Push messaging: cannot claim the inbox " + inbox_ + "; not read");
+        return queued;
+    }
+    const int fd = ::open(claimedPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::Warning("Push messaging: inbox " + inbox_ + " is not a plain file; not read");
+        if (fd >= 0) ::close(fd);
+        return queued;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxInboxBytes) {
+        Log::Warning("Push messaging: inbox " + inbox_ + " is larger than 1 MiB; not read");
+        ::close(fd);
+        return queued;
+    }
+    ClaimedInbox c;
+    c.fd = fd;
+    queued += ReadClaimed(c, false);
+    if (WritersGone(fd, 0)) {
+        queued += ReadClaimed(c, true);
+        ::close(fd);
+    } else {
+        claimed_.push_back(std::move(c));  // read again at the next look
     }
     return queued;
 }
 
 void PushMessaging::Reset() {
+    for (const ClaimedInbox& c : claimed_) ::close(c.fd);
+    claimed_.clear();
     autoRegister_ = true;
     token_.clear();
     tokenAnnounced_ = true;

@@ -60,6 +60,7 @@ public:
     static constexpr int kInboxPollInterval = 60;
 
     PushMessaging() = default;
+    ~PushMessaging();
     PushMessaging(const PushMessaging&) = delete;
     PushMessaging& operator=(const PushMessaging&) = delete;
 
@@ -91,8 +92,10 @@ public:
     void Inject(PushMessage message);
     // Parses and queues one JSON message; false (logged, nothing queued) when malformed.
     bool InjectJson(const std::string& text);
-    // The inbox file (empty: none). Poll() reads it when it exists, queues its messages and
-    // renames it to <path>.delivered.
+    // The inbox file (empty: none). Poll() claims it when it exists by renaming it to
+    // <path>.delivered, then reads the claimed file (never through a symbolic link, at most
+    // 1 MiB) and queues its messages. While a writer that opened the inbox before the claim
+    // still has it open, the claimed file is read again at the next looks.
     void SetInboxFile(const std::string& path) { inbox_ = path; }
     const std::string& InboxFile() const { return inbox_; }
     // Reads the inbox file now; returns how many messages were queued.
@@ -131,8 +134,22 @@ private:
     MessagingError failSubscribe_ = MessagingError::None;
     MessagingError failPermission_ = MessagingError::None;
     std::vector<PushMessage> inboxMessages_;
+    // An inbox claimed at a look that a writer still had open.
+    struct ClaimedInbox {
+        int fd = -1;
+        std::string pending;        // read, not yet queued (a line still being written)
+        std::size_t readBytes = 0;  // read in all (at most 1 MiB)
+        int looks = 0;              // looks since the claim
+        bool tooLarge = false;
+    };
+    // Most claimed inboxes held open for late lines; past it the oldest is read and closed.
+    static constexpr std::size_t kMaxClaimedHeld = 8;
+    // Reads what is new in c and queues its messages; final: also a last unended line.
+    int ReadClaimed(ClaimedInbox& c, bool final);
+
     std::string inbox_;
     int pollsUntilInbox_ = 0;
+    std::vector<ClaimedInbox> claimed_;
 };
 
 }  // namespace fw

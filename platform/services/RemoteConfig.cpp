@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonLimits.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
@@ -306,9 +307,10 @@ void RemoteConfig::Reset() {
 bool RemoteConfig::ParseDocument(const std::string& body, std::map<std::string, std::string>& out,
                                  std::string& error) {
     out.clear();
-    nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not JSON";
+    nlohmann::json doc;
+    std::string why;
+    if (!ParseJson(body, kDataJsonLimits, doc, &why)) {
+        error = "not JSON (" + why + ")";
         return false;
     }
     if (!doc.is_object()) {

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/JsonLimits.h"
+
 namespace fw {
 
 class HttpClient;
@@ -108,7 +110,7 @@ struct ConfigValue {
 class RemoteConfig {
 public:
     // Largest accepted configuration document, bytes.
-    static constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxDocumentBytes = kDataJsonLimits.maxBytes;
     // Seconds a server's "too many requests" answer (HTTP 429) throttles the next fetches.
     static constexpr double kThrottleSeconds = 60;
 

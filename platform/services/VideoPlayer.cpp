@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -21,7 +22,23 @@ std::vector<Ref<VideoPlayer>>& Players() {
     static std::vector<Ref<VideoPlayer>> players;
     return players;
 }
+VideoDecodeMode gDecodeMode = VideoDecodeMode::Auto;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kStandInFrame = 1 / 30.0;  // the stand-in frame moves with the clock
 }  // namespace
+
+bool VideoPlayer::HasDecoder() {
+    static const bool has = MakeVideoSource(VideoDecoding::Inline) != nullptr;
+    return has;
+}
+
+void VideoPlayer::SetDecodeMode(VideoDecodeMode mode) { gDecodeMode = mode; }
+
+double VideoPlayer::Length() const {
+    return videoLength_ > 0 ? videoLength_ : std::max(0.1, static_cast<double>(standInLength));
+}
+
+double VideoPlayer::PlayTime() const { return loops_ * Length() + time_; }
 
 void VideoPlayer::Reflect(Reflector& r) {
     r.field("url", url);
@@ -47,9 +64,10 @@ void VideoPlayer::Start() {
 }
 
 void VideoPlayer::Update() {
+    if (source_) CheckSource();
     if (!playing_ || paused_) return;
     time_ += Time::deltaTime;
-    const double length = std::max(0.1f, standInLength);
+    const double length = Length();
     while (time_ >= length) {
         ++loops_;
         if (!isLooping) {
@@ -62,6 +80,8 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::OnDestroy() {
+    CloseSource();
+    watchers_.clear();
     std::erase_if(Players(), [this](const Ref<VideoPlayer>& p) { return !p || p.get() == this; });
 }
 
@@ -88,7 +108,10 @@ bool VideoPlayer::Play() {
     if (url != playingFile_ || !playing_) {
         time_ = 0;
         loops_ = 0;
+        CloseSource();
+        if (url != playingFile_) videoLength_ = 0;
     }
+    refusedFile_.clear();
     playingFile_ = url;
     playing_ = true;
     paused_ = false;
@@ -100,10 +123,99 @@ void VideoPlayer::Pause() {
 }
 
 void VideoPlayer::Stop() {
+    CloseSource();
     playing_ = false;
     paused_ = false;
     time_ = 0;
     loops_ = 0;
+}
+
+void VideoPlayer::Watch(const Object* screen) {
+    if (screen && std::find(watchers_.begin(), watchers_.end(), screen) == watchers_.end())
+        watchers_.push_back(screen);
+}
+
+void VideoPlayer::Unwatch(const Object* screen) {
+    std::erase(watchers_, screen);
+    if (watchers_.empty()) CloseSource();  // hidden: the decoding stops
+}
+
+void VideoPlayer::SetScreenSize(int w, int h) {
+    screenW_ = w;
+    screenH_ = h;
+    if (source_) source_->SetOutputSize(w, h);
+}
+
+void VideoPlayer::OpenSource(bool headlessDraw) {
+    VideoDecoding mode = VideoDecoding::Worker;
+    if (gDecodeMode == VideoDecodeMode::Inline || (gDecodeMode == VideoDecodeMode::Auto && headlessDraw))
+        mode = VideoDecoding::Inline;
+    std::unique_ptr<VideoSource> src = MakeVideoSource(mode);
+    refusedFile_ = playingFile_;  // until it opened
+    if (!src) return;             // no decoder in this build: the stand-in shows
+    if (screenW_ > 0 && screenH_ > 0) src->SetOutputSize(screenW_, screenH_);
+    std::string why;
+    if (!src->Open(playingFile_, VideoLimits{}, why)) {
+        Log::Warning("Video: cannot play " + playingFile_ + ": " + why + "; showing the stand-in frame");
+        videoLength_ = 0;
+        return;
+    }
+    refusedFile_.clear();
+    source_ = std::move(src);
+    const VideoInfo& info = source_->Info();
+    videoLength_ = info.length;
+    videoW_ = info.width;
+    videoH_ = info.height;
+    while (time_ >= videoLength_) {
+        time_ -= videoLength_;
+        ++loops_;
+    }
+}
+
+void VideoPlayer::CheckSource() {
+    std::string why;
+    if (source_->Poll(why) == VideoSource::State::Failed) {
+        Log::Warning("Video: stopped playing " + playingFile_ + ": " + why + "; showing the stand-in frame");
+        refusedFile_ = playingFile_;
+        CloseSource();
+        videoLength_ = 0;
+        return;
+    }
+    const std::string note = source_->TakeNote();
+    if (!note.empty()) Log::Warning("Video: " + playingFile_ + ": " + note);
+}
+
+void VideoPlayer::CloseSource() {
+    if (source_) source_->Close();
+    source_.reset();
+    picture_ = nullptr;
+    ++pictureSerial_;
+}
+
+const VideoFrame* VideoPlayer::FrameDue(bool headlessDraw) {
+    if (!source_ && (playing_ || paused_) && !watchers_.empty() && !playingFile_.empty() &&
+        refusedFile_ != playingFile_)
+        OpenSource(headlessDraw);
+    if (!source_) return nullptr;
+    if (const VideoFrame* f = source_->FrameDue(PlayTime())) {
+        picture_ = f;
+        ++pictureSerial_;
+    }
+    CheckSource();
+    return source_ ? picture_ : nullptr;
+}
+
+double VideoPlayer::NextPictureIn() const {
+    if (!playing_ || paused_ || watchers_.empty()) return kNever;
+    if (!source_) return kStandInFrame;
+    return std::max(0.0, source_->NextFrameTime() - PlayTime());
+}
+
+double VideoPlayer::NextPictureInAny() {
+    double soonest = kNever;
+    for (auto& p : Players())
+        if (p && !p->IsDestroyed()) soonest = std::min(soonest, p->NextPictureIn());
+    return soonest;
 }
 
 VideoPlayer* VideoPlayer::ForTarget(const std::string& target) {

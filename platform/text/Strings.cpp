@@ -319,6 +319,11 @@ uint32_t Strings::Generation() { return S().generation; }
 
 const std::string* Strings::Find(std::string_view id) {
     State& s = S();
+    if (size_t at = id.find('@'); at != std::string_view::npos) {
+        const StringTable* t = FindTable(s.tables, id.substr(at + 1));
+        const StringEntry* e = t ? t->Find(id.substr(0, at)) : nullptr;
+        return e ? &e->text : nullptr;
+    }
     if (const StringTable* t = FindTable(s.tables, s.language))
         if (const StringEntry* e = t->Find(id)) return &e->text;
     if (const StringTable* en = FindTable(s.tables, kSource))

@@ -87,7 +87,9 @@ public:
     // Moves on every time the texts may have changed (a load, a language switch).
     static uint32_t Generation();
 
-    // The text of id in the current language, else in English, else null.
+    // The text of id in the current language, else in English, else null. "id@code" is the
+    // text of that one table whatever the language shown (a language list shows each
+    // language's own name: "language.name@de").
     static const std::string* Find(std::string_view id);
     // Find with the placeholders filled, or fallback when the id is unknown.
     static std::string Get(std::string_view id, const TextArgs& args = {},

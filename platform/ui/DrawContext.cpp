@@ -56,13 +56,8 @@ void DrawContext::DrawSprite(const Sprite& s, const Affine& m, Rect local, Color
     switch (s.kind) {
         case Sprite::Kind::Emoji: {
             if (preserveAspect) {
-                Vec2 native = renderer->EmojiSize(s.emoji);
-                if (native.x > 0 && native.y > 0) {
-                    float k = std::min(r.w / native.x, r.h / native.y);
-                    Vec2 ctr = r.Center();
-                    r = {ctr.x - native.x * k * 0.5f, ctr.y - native.y * k * 0.5f, native.x * k,
-                         native.y * k};
-                }
+                const Vec2 native = renderer->EmojiSize(s.emoji);
+                r = r.Fit(native.x, native.y);
             }
             renderer->DrawEmoji(s.emoji, r, box.angle, c, box.flipX);
             break;
@@ -82,6 +77,30 @@ void DrawContext::DrawSprite(const Sprite& s, const Affine& m, Rect local, Color
         }
         case Sprite::Kind::None: break;
     }
+}
+
+void DrawContext::DrawContrastOutline(const Sprite& s, const Affine& m, Rect local,
+                                      float alpha) const {
+    if (!renderer || !s.IsSet() || alpha <= 0) return;
+    PixelBox box = Box(m, local);
+    Rect r = box.rect;
+    if (r.w <= 0 || r.h <= 0) return;
+    float t = std::clamp(std::min(r.w, r.h) * 0.04f, 2.f, 5.f);
+    Color black{0, 0, 0, alpha}, white{1, 1, 1, alpha};
+    if (s.kind == Sprite::Kind::Circle && std::fabs(r.w - r.h) < 1.f) {
+        Vec2 c = r.Center();
+        float radius = r.w * 0.5f;
+        renderer->DrawRing(c, radius, t, black);
+        renderer->DrawRing(c, radius + t, t, white);
+        return;
+    }
+    float pxPerCanvas = std::min(AxisScale(m).x, AxisScale(m).y) * canvasUnit;
+    float corner = s.kind == Sprite::Kind::RoundRect ? s.cornerRadius * pxPerCanvas
+                   : s.kind == Sprite::Kind::Rect    ? 0.f
+                                                     : std::min(r.w, r.h) * 0.5f;
+    renderer->DrawRectOutline(r, black, t, corner, box.angle);
+    Rect outer{r.x - t, r.y - t, r.w + 2 * t, r.h + 2 * t};
+    renderer->DrawRectOutline(outer, white, t, corner + t, box.angle);
 }
 
 }  // namespace fw

@@ -47,6 +47,9 @@ struct DrawContext {
     // units), circles and rings (ringWidth in canvas units).
     void DrawSprite(const Sprite& s, const Affine& m, Rect local, Color c, bool preserveAspect,
                     float ringWidth = 10) const;
+    // High contrast: a black edge just inside the sprite's outline and a white one just
+    // outside it (21:1 to each other, so the edge reads on any background); alpha 0..1.
+    void DrawContrastOutline(const Sprite& s, const Affine& m, Rect local, float alpha) const;
 };
 
 // True when two pixel rectangles overlap.

@@ -8,7 +8,9 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/DrawContext.h"
+#include "platform/ui/ReadingStyle.h"
 #include "platform/ui/PictureMotion.h"
 #include "platform/ui/RectTransform.h"
 
@@ -69,6 +71,9 @@ void Image::Draw(DrawContext& ctx) {
     float fill = Clamp01(fillAmount);
     if (fillMethod == FillMethod::None || fill >= 1.f) {
         ctx.DrawSprite(sprite, m, r, c, preserveAspect, ringWidth);
+        // A button's face gets a two-tone edge in high contrast, so it stands out from the scene.
+        if (ReadingStyle::HighContrast() && sprite.kind != Sprite::Kind::Emoji && GetComponent<Button>())
+            ctx.DrawContrastOutline(sprite, m, r, c.a);
         return;
     }
     if (fill <= 0.f) return;

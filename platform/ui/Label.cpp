@@ -42,6 +42,13 @@ void Label::OnEnable() { Refresh(); }
 
 void Label::Validate(ValidationReport& report) const {
     if (textId.empty() || !Strings::Loaded()) return;
+    if (size_t at = textId.find('@'); at != std::string::npos) {
+        const StringTable* t = Strings::Table(textId.substr(at + 1));
+        if (!t || !t->Find(textId.substr(0, at)))
+            report.Problem("text id '" + textId + "': no table " + textId.substr(at + 1) +
+                           " with the id " + textId.substr(0, at));
+        return;
+    }
     for (const StringTable& t : Strings::Tables())
         if (!t.Find(textId)) report.Problem("text id '" + textId + "' is missing from " + t.file);
     // The template keeps the English for its authors: it must be the table's English.
@@ -71,6 +78,13 @@ void Label::Refresh() {
     if (const std::string* t = Strings::Find(textId)) text = FillPlaceholders(*t, args_);
 }
 
+void Label::RefreshAll(Node* root) {
+    if (!root) return;
+    std::vector<Label*> labels;
+    root->GetComponentsInChildren(labels, true);
+    for (Label* l : labels) l->Refresh();
+}
+
 Rect Label::LocalBounds() const {
     Rect r = RaycastRect();
     if (wrap) return r;
@@ -84,11 +98,13 @@ Rect Label::LocalBounds() const {
 
 Label::Fit Label::FitText(Renderer& r, const std::string& shown, float scale) const {
     float target = fontSize * scale;
-    if (!wrap || shown.empty()) return {target, true};
+    if (shown.empty()) return {target, true};
     Rect box = RaycastRect();
+    // An unwrapped label keeps to one line (its '\n' apart) and shrinks to the box's width.
+    float wrapWidth = wrap ? box.w : 0.f;
     auto fits = [&](float size) {
         bool cut = false;
-        Vec2 m = r.MeasureText(shown, size, bold, box.w, &cut);
+        Vec2 m = r.MeasureText(shown, size, bold, wrapWidth, &cut);
         return !cut && m.x <= box.w + 0.5f && m.y <= box.h + 0.5f;
     };
     if (fits(target)) return {target, true};

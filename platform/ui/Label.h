@@ -49,8 +49,10 @@ public:
     void SetText(const std::string& literal);
     // Shows the table text id with its placeholders filled, now and after language switches.
     void SetTextId(const std::string& id, TextArgs args = {});
-    // Brings text up to the current language (drawing does it too).
+    // Brings text up to the current language (drawing and showing the label do it too).
     void Refresh();
+    // Refresh for every label under root, shown or hidden: after a language switch.
+    static void RefreshAll(Node* root);
 
     // The size text is drawn at, in canvas units, at the reading scale given: the largest
     // whole size from fontSize * scale down to FloorSize at which it fits the rectangle;

@@ -31,6 +31,10 @@ TEST(CrossCatalogue, ParsesListsAndStopsAtTheFirstBadEntry) {
         {"99999999999-V-G-N", false, {}},                            // beyond 32 bits
         {"2147483647-V-G-N", true, {{2147483647, "V", "G", "N"}}},
         {"../../x-V-G-N", false, {}},                                // an ID is only digits
+        // The one scheme with a dash is kept whole in the link's place, and only there.
+        {"4-V4-itms-apps://apps.example.com/app/id1-Four", true,
+         {{4, "V4", "itms-apps://apps.example.com/app/id1", "Four"}}},
+        {"4-itms-apps://v-G-N", true, {{4, "itms", "apps://v", "G"}}},
     };
     for (const Case& c : cases) {
         std::vector<AdsInfor> got;
@@ -98,6 +102,17 @@ TEST_F(OnlineScene, CacheFileIsNamedByTheDecimalIdUnderThePersistentFolder) {
     fw::DataPaths::SetPersistentDir((dir / "persist").string());
     EXPECT_EQ(cross->GetCachePath(AdsInfor(3, "v", "g", "n")), (dir / "persist" / "cache3.mp4").string());
     fw::DataPaths::SetPersistentDir("");
+}
+
+TEST_F(OnlineScene, UnfinishedDownloadsOfAKilledRunAreRemovedAtStart) {
+    StopEngine();
+    for (const char* name : {"cache3.mp4.part", "cache8.mp4.part"}) crosstest::WriteFile(dir / name, "half");
+    crosstest::WriteFile(dir / "cache5.mp4", "whole");
+    StartEngine();
+    EXPECT_FALSE(fs::exists(dir / "cache3.mp4.part"));
+    EXPECT_FALSE(fs::exists(dir / "cache8.mp4.part"));
+    EXPECT_EQ(crosstest::ReadFile(dir / "cache5.mp4"), "whole");
+    EXPECT_TRUE(crosstest::LogHasLine("Removed 2 unfinished download(s) of an earlier run"));
 }
 
 // Two entries download side by side (both requests go out in the same frame, before either

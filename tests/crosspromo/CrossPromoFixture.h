@@ -41,6 +41,7 @@
 #include "services/GlobalVariable.h"
 #include "services/ServiceControl.h"
 #include "services/ShowAds.h"
+#include "tests/core/FileBytes.h"
 #include "tests/net/TestHttpServer.h"
 #include "tests/services/ServiceTestUtil.h"
 
@@ -148,16 +149,8 @@ private:
     std::vector<std::string>* log_;
 };
 
-inline std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteFile(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using fwtest::ReadFile;
+using fwtest::WriteFile;
 
 // Every log line written since the last Log::Clear(), one per line (for messages).
 inline std::string LogText() {
@@ -230,6 +223,7 @@ protected:
         engine->Tick(1 / 60.f);
         engine.reset();
         sdk.reset();
+        fw::Prefs::Global().Flush();  // as the program does when it ends
     }
     game::TBcrossinstall* AddCross() {
         return engine->CreateNode("TBcrossinstall")->AddComponent<game::TBcrossinstall>();

@@ -5,6 +5,8 @@
 #include "crosspromo/CrossAdsEvent.h"
 #include "crosspromo/CrossAdsPrefab.h"
 #include "crosspromo/VideoStandInFrame.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/SceneRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/ui/Button.h"
@@ -12,7 +14,10 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/services/video/DecodedVideo.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/render/PixelProbe.h"
+#include "tests/services/VideoFiles.h"
 
 namespace {
 
@@ -239,6 +244,50 @@ TEST_F(CrossWidget, OnlyWebAndStoreLinksOpenAndNoNetworkSaysSo) {
     EXPECT_EQ(cross->txtShowName->text, "Connect Internet!");
 }
 
+TEST_F(CrossWidget, TheScreenPlaysTheCachedVideoAtTheGameClockAndStopsWhenHidden) {
+    const auto& v = videotest::Videos();
+    ASSERT_TRUE(v.ok) << v.error;
+    Cached(0, AdsInfor(3, "v", "g", "Tic"));
+    std::filesystem::copy_file(v.colours, Cache(3), std::filesystem::copy_options::overwrite_existing);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    fw::Renderer renderer;
+    ASSERT_TRUE(renderer.Init(720, 1280, true, "widget test"));
+    fw::SceneRenderer sr(renderer);
+    auto frames = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+            engine->Tick(1 / 60.f);
+            sr.RenderFrame(engine->Root());
+        }
+    };
+    // The middle of the widget's screen: the container's place, 14 units above its middle.
+    auto middle = [&] {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer.ReadScreenRGB24(px, w, h));
+        return pixeltest::At(px, w, 360 - 250, 640 + 300 - 14);
+    };
+    const fw::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    auto* screen = WidgetNode()->Find("Frame/tv/Screen")->GetComponent<game::VideoStandInFrame>();
+    ASSERT_TRUE(screen);
+
+    home->ShowCrossAds();
+    frames(1.0f);  // popped in half a second ago: 0.5 s into the video's red second
+    EXPECT_NEAR(cross->videoPlayer->time(), 0.5, 0.02);
+    EXPECT_TRUE(screen->ShowedPicture());
+    EXPECT_TRUE(pixeltest::Near(middle(), red, 12));
+    frames(1.0f);
+    EXPECT_TRUE(pixeltest::Near(middle(), blue, 12));
+    frames(1.0f);  // the video is 2 s long: round again
+    EXPECT_EQ(cross->videoPlayer->LoopCount(), 1);
+    EXPECT_TRUE(pixeltest::Near(middle(), red, 12));
+    EXPECT_FALSE(fw::Log::Contains("Video:"));
+
+    home->HideCrossAds();
+    EXPECT_FALSE(cross->videoPlayer->IsDecoding());
+    EXPECT_EQ(fw::DecodedVideo::LiveWorkers(), 0);
+    StopEngine();  // the screen's texture goes before the renderer
+}
+
 TEST_F(CrossWidget, ContainerScaleFollowsTheReferenceResolution) {
     EXPECT_FLOAT_EQ(game::Bridge::CrossAdsScale({720, 1280}), 1.f);
     EXPECT_FLOAT_EQ(game::Bridge::CrossAdsScale({1920, 1080}), 1.5f);
@@ -252,7 +301,6 @@ TEST(VideoStandIn, PlayIndicatorMovesAndTheClockLoops) {
     EXPECT_LT(b.x, c.x);
     EXPECT_NEAR(a.x, d.x, 1e-5f);
     EXPECT_NEAR(a.scale, d.scale, 1e-5f);
-    EXPECT_FALSE(fw::VideoPlayer::HasDecoder());
 
     fw::Engine engine;
     auto* player = engine.CreateNode("Player")->AddComponent<fw::VideoPlayer>();

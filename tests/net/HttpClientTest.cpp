@@ -133,6 +133,19 @@ TEST_F(HttpClientTest, DownloadsRunSideBySide) {
     EXPECT_EQ(ReadAll(dir / "b.mp4"), "B");
 }
 
+TEST_F(HttpClientTest, AtMostFourRunAtOnceAndTheRestWaitTheirTurn) {
+    constexpr int kRequests = 40;
+    int ok = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        fw::HttpOptions opts;
+        opts.destPath = (dir / ("cache" + std::to_string(i) + ".mp4")).string();
+        client->Get(server.Url("/slow"), opts, [&](const fw::HttpResponse& r) { ok += r.ok; });
+    }
+    ASSERT_TRUE(client->WaitIdle(60.0));
+    EXPECT_EQ(ok, kRequests);
+    EXPECT_EQ(server.MostAtOnce(), static_cast<int>(fw::kMaxParallel));
+}
+
 TEST_F(HttpClientTest, ReadsLocalSources) {
     const fs::path cfg = dir / "remote config.json";
     WriteAll(cfg, R"({"adduration":"30"})");

@@ -11,6 +11,7 @@
 //   /loop      302 to itself
 //   /pair-a, /pair-b   each answers only once both were asked for (500 after 5 s alone)
 //   /stall     Content-Length 1000, sends 10 bytes, then waits for the client to go away
+//   /slow      200 "slow" after 50 ms; MostAtOnce() tells how many were served side by side
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -56,6 +57,7 @@ public:
     }
 
     int Port() const { return port_; }
+    int MostAtOnce() const { return mostAtOnce_; }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -163,6 +165,13 @@ private:
             } else {
                 Answer(fd, "500 Internal Server Error", "alone");
             }
+        } else if (path == "/slow") {
+            const int now = ++atOnce_;
+            for (int seen = mostAtOnce_; now > seen && !mostAtOnce_.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            --atOnce_;
+            Answer(fd, "200 OK", "slow");
         } else if (path == "/stall") {
             Send(fd, Head("200 OK", 1000) + std::string(10, 'x'));
             WaitForClose(fd);
@@ -172,6 +181,8 @@ private:
         ::close(fd);
     }
 
+    std::atomic<int> atOnce_{0};
+    std::atomic<int> mostAtOnce_{0};
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

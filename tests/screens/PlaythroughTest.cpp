@@ -15,46 +15,12 @@
 #include "core/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
+#include "tests/screens/GameRun.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string t = (fs::temp_directory_path() / "fumewick-play-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-// Runs the game headless from a fresh data folder (dir/data) with the script text, then
-// forgets the level provider; returns the exit code, with the printed output in out.
-int RunGame(const TempDir& dir, const std::string& text, std::string& out) {
-    const fs::path script = dir.path / "script.txt";
-    const fs::path data = dir.path / "data";
-    std::ofstream(script) << text;
-    fw::AppOptions o;
-    o.headless = true;
-    o.fresh = true;
-    o.dataDir = data.string();
-    o.script = script.string();
-    int code = -1;
-    testing::internal::CaptureStdout();
-    {
-        fw::App app;
-        code = app.Run(o);
-    }
-    out = testing::internal::GetCapturedStdout();
-    game::GameController::levelTemplateProvider = nullptr;
-    return code;
-}
-
-}  // namespace
+using gametest::RunGame;
+using gametest::TempDir;
 
 TEST(Playthrough, FreshInstallPlaysSkipsBrowsesWinsAndShares) {
     TempDir dir;

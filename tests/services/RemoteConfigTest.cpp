@@ -121,6 +121,13 @@ TEST_F(RemoteConfigTest, DocumentsMustBeObjectsOfTexts) {
         std::string error;
         EXPECT_EQ(RemoteConfig::ParseDocument(c.body, out, error), c.ok) << c.body;
     }
+    // The limits of outside JSON hold before anything is parsed.
+    std::map<std::string, std::string> out;
+    std::string error;
+    const std::string deep = "{\"a\": \"1\", \"b\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(RemoteConfig::ParseDocument(deep, out, error));
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    EXPECT_FALSE(RemoteConfig::ParseDocument(R"({"a": 1e999})", out, error));
 }
 
 TEST_F(RemoteConfigTest, ThrottledFetchesWaitForTheEndTimeWithoutAsking) {

@@ -1,0 +1,175 @@
+#include "app/Mash.h"
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "core/GameController.h"
+#include "core/SectionSettings.h"
+#include "platform/app/Harness.h"
+#include "platform/app/Script.h"
+#include "platform/input/PointerHandlers.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
+#include "screens/UIController.h"
+#include "screens/WinPopup.h"
+
+namespace game {
+
+namespace {
+
+// The level's card in reference canvas units (origin top-left): below the HUD, above the
+// banner.
+constexpr float kCardTop = 170, kCardBottom = 1170, kCardWidth = 720;
+constexpr int kSettleFrames = 10;  // after each action, for tweens and contacts
+constexpr float kPopupSettleSeconds = 2.5f;
+
+bool TakesPointer(const fw::Component* c) {
+    return dynamic_cast<const fw::IPointerDownHandler*>(c) || dynamic_cast<const fw::IPointerUpHandler*>(c) ||
+           dynamic_cast<const fw::IPointerClickHandler*>(c) || dynamic_cast<const fw::IBeginDragHandler*>(c) ||
+           dynamic_cast<const fw::IDragHandler*>(c) || dynamic_cast<const fw::IEndDragHandler*>(c);
+}
+
+void CollectInteractive(fw::Node* n, std::vector<fw::Node*>& out) {
+    if (!n->ActiveInHierarchy()) return;
+    for (const auto& c : n->Components())
+        if (c->enabled() && !c->IsDestroyed() && TakesPointer(c.get())) {
+            out.push_back(n);
+            break;
+        }
+    for (const auto& ch : n->Children()) CollectInteractive(ch.get(), out);
+}
+
+bool WinPopupOpen() {
+    auto* ui = UIController::instance.get();
+    return ui && ui->winPopup && ui->winPopup->node()->ActiveInHierarchy();
+}
+
+class Session {
+public:
+    Session(fw::Harness& h, std::mt19937& rng) : h_(h), rng_(rng) {}
+
+    // A random harness statement for the current level.
+    std::string NextAction() {
+        nodes_.clear();
+        if (auto* gc = GameController::instance.get())
+            if (fw::Node* level = gc->currentLevelPrefab.get()) CollectInteractive(level, nodes_);
+        const int kind = Pick(100);
+        const std::string p = Point();
+        if (kind < 30) return "tap " + p;
+        if (kind < 50) {
+            const float angle = Uniform(0, 6.2831853f), len = Uniform(20, 80);
+            return "drag " + p + " by " + Num(len * std::cos(angle)) + "," + Num(len * std::sin(angle));
+        }
+        if (kind < 70) return "drag " + p + " -> " + Point();
+        static const char* kDirections[] = {"left", "right", "up", "down"};
+        if (kind < 90) return std::string("swipe ") + kDirections[Pick(4)] + " on " + p;
+        return std::string("pinch ") + (Pick(2) ? "in" : "out") + " on " + p;
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
+    static std::string Num(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
+    // Half the time on one of the level's interactive nodes, else anywhere on the card.
+    std::string Point() {
+        fw::Vec2 c;
+        if (!nodes_.empty() && Pick(2) == 0) {
+            c = h_.ScreenToCanvas(h_.NodeScreenPoint(nodes_[static_cast<std::size_t>(Pick(static_cast<int>(nodes_.size())))]));
+            c = {c.x + Uniform(-15, 15), c.y + Uniform(-15, 15)};
+        } else {
+            c = {Uniform(0, kCardWidth), Uniform(kCardTop, kCardBottom)};
+        }
+        return Num(c.x) + "," + Num(c.y);
+    }
+
+    fw::Harness& h_;
+    std::mt19937& rng_;
+    std::vector<fw::Node*> nodes_;
+};
+
+bool RunText(fw::Harness& h, const std::string& text, std::string& seen) {
+    fw::Script script;
+    if (!fw::Script::Parse(text, "mash", script, seen) || script.statements.empty()) return false;
+    return h.Execute(script.statements[0], seen);
+}
+
+}  // namespace
+
+bool ParseMashCount(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const int v = std::stoi(text);
+    if (v < 1 || v > 10000) return false;
+    out = v;
+    return true;
+}
+
+int RunMash(const std::string& text, const MashOptions& options, fw::HarnessHost& host, std::FILE* out) {
+    LevelRange range;
+    if (!ParseLevelRange(text, range)) {
+        std::fprintf(out, "mash: \"%s\" is not a level range (N or A-B, 1-%d)\n", text.c_str(),
+                     SectionSettings::TotalLevel);
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::mt19937 rng(options.seed);
+    fw::Harness h(host);
+    Session session(h, rng);
+    long long actionsRun = 0;
+    int wins = 0, levelsWon = 0, levelsOverTwo = 0, failed = 0;
+    for (int n = range.first; n <= range.last; ++n) {
+        int levelWins = 0;
+        std::string wonBy, error;
+        for (int s = 1; s <= options.runs; ++s) {
+            ClosePopups(host);
+            if (!RunText(h, "level " + std::to_string(n), error)) break;
+            GameController* gc = GameController::instance.get();
+            const int before = gc ? gc->winCount : 0;
+            for (int a = 1; a <= options.actions; ++a) {
+                const std::string action = session.NextAction();
+                std::string seen;
+                RunText(h, action, seen);  // an action on a point always runs
+                h.Frames(kSettleFrames);
+                ++actionsRun;
+                auto won = [&] { return gc && gc->winCount > before; };
+                auto playing = [] { return UIController::currentState == UIController::State::Play; };
+                // Some levels leave play for an animation and win at its end.
+                if (!won() && !playing()) h.WaitUntil([&] { return won() || playing(); }, 5.f);
+                if (won()) {
+                    ++levelWins;
+                    wonBy += "  s" + std::to_string(s) + " a" + std::to_string(a) + ": " + action;
+                    // Let the win play out, its popup open and settle, before the level is
+                    // opened again (the popup's own steps run for about two seconds).
+                    if (h.WaitUntil(WinPopupOpen, 6.f)) h.Wait(kPopupSettleSeconds);
+                    break;
+                }
+                if (!playing()) break;  // left the level some other way
+            }
+            error.clear();
+        }
+        if (!error.empty()) {
+            ++failed;
+            std::fprintf(out, "level %3d  FAILED  %s\n", n, error.c_str());
+        } else {
+            std::fprintf(out, "level %3d  won %d/%d%s\n", n, levelWins, options.runs, wonBy.c_str());
+        }
+        std::fflush(out);
+        wins += levelWins;
+        levelsWon += levelWins > 0;
+        levelsOverTwo += levelWins * 10 > options.runs * 2;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(out,
+                 "mash %d-%d: %d sessions of up to %d actions per level, seed %u: %lld actions, %d wins, "
+                 "%d levels won at least once, %d won in more than 2 of 10 sessions, %d failed to open, %.1f s\n",
+                 range.first, range.last, options.runs, options.actions, options.seed, actionsRun, wins,
+                 levelsWon, levelsOverTwo, failed, wall);
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace game
