@@ -7,6 +7,7 @@
 //                         simulated clock and report pass or fail on the console; the
 //                         stored progress is left alone (the run keeps its data in memory)
 //   ?level=N  ?seed=N  ?unlock-all  ?figures (frame times on the console)
+//   ?remote-config=PATH   remote settings from a file of this site (tests, staging)
 (function () {
   var query = new URLSearchParams(window.location.search);
   var args = [];
@@ -27,6 +28,15 @@
   if (!scripted) args.push('--data-dir', '/data');
   if (query.has('unlock-all') && !scripted) args.push('--unlock-all');
   if (query.has('figures')) args.push('--web-figures');
+  // Remote settings from the page's own site only (a path beside the page): an address of
+  // another site in a link must not steer the game.
+  var remote = query.get('remote-config');
+  if (remote !== null) {
+    var where = /^[A-Za-z0-9_][A-Za-z0-9_.\/-]{0,200}$/.test(remote) && remote.indexOf('..') < 0
+      ? new URL(remote, window.location.href) : null;
+    if (where && where.origin === window.location.origin) args.push('--remote-config', where.href);
+    else console.error('fumewick: refused remote-config ' + JSON.stringify(remote) + ' (a path on this site only)');
+  }
   Module['arguments'] = args;
 
   Module['print'] = function (text) { console.log(text); };

@@ -27,8 +27,10 @@ set(WEB_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine)
 add_compile_options(-Wall -Wextra -Wno-unused-parameter ${WEB_FLAGS})
 
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
-# Desktop-only back-ends; the browser has its own under platform/web/.
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "platform/(net/CurlHttpClient|net/LinkOpenerDesktop)\\.cpp$")
+# Desktop-only back-ends; the browser has its own under platform/web/ (its video element
+# plays videos, so no decoder is compiled in).
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
+  "platform/(net/CurlHttpClient|net/LinkOpenerDesktop|services/video/(FfmpegDecoder|NoDecoder|DecodedVideo|VideoBackEnd))\\.cpp$")
 set(GAME_DIRS core screens audio behaviours levels early_levels services crosspromo)
 set(GAME_SOURCES)
 foreach(dir ${GAME_DIRS})
@@ -73,7 +75,7 @@ target_link_options(fumewick_web PRIVATE ${WEB_FLAGS}
   -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sENVIRONMENT=web -sMINIFY_HTML=0
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${WEB_DATA}/assets@/assets"

@@ -10,7 +10,7 @@
 #include "platform/net/Url.h"
 
 EM_JS(void, fw_page_open_tab, (const char* url), {
-    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 
 namespace fw {

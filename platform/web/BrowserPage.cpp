@@ -12,22 +12,22 @@
 // The page's half of these calls. Module, FS and the page's helpers (web/shell.html,
 // web/pre.js) are in scope here.
 EM_JS(void, fw_page_hide_loading, (), {
-    if (Module['hideLoading']) Module['hideLoading']();
+    if (Module["hideLoading"]) Module["hideLoading"]();
 });
 
 EM_JS(void, fw_page_show_error, (const char* text), {
-    if (Module['showError']) Module['showError'](UTF8ToString(text));
+    if (Module["showError"]) Module["showError"](UTF8ToString(text));
 });
 
 EM_JS(void, fw_page_present_rgb24, (const uint8_t* rgb, int w, int h), {
-    var canvas = Module['canvas'];
+    var canvas = Module["canvas"];
     if (!canvas) return;
     if (canvas.width !== w || canvas.height !== h) {
         canvas.width = w;
         canvas.height = h;
-        canvas.style.objectFit = 'contain';
+        canvas.style.objectFit = "contain";
     }
-    var ctx = canvas.getContext('2d');
+    var ctx = canvas.getContext("2d");
     if (!ctx) return;
     var image = ctx.createImageData(w, h);
     var out = image.data;
@@ -50,7 +50,7 @@ EM_JS(char*, fw_page_language, (), {
 });
 
 EM_JS(void, fw_page_persist, (), {
-    if (Module['fwPersist']) Module['fwPersist']();
+    if (Module["fwPersist"]) Module["fwPersist"]();
 });
 
 // Web Share with the picture as a file where the browser can share files, otherwise the
@@ -61,28 +61,28 @@ EM_JS(void, fw_page_share_png, (const char* pathPtr, const char* titlePtr, const
     try {
         bytes = FS.readFile(path);
     } catch (e) {
-        console.warn('fumewick: cannot read the picture to share: ' + path);
+        console.warn("fumewick: cannot read the picture to share: " + path);
         return;
     }
-    var file = new File([bytes], 'fumewick.png', {type: 'image/png'});
+    var file = new File([bytes], "fumewick.png", {type: "image/png"});
     var download = function () {
         var url = URL.createObjectURL(file);
-        var a = document.createElement('a');
+        var a = document.createElement("a");
         a.href = url;
-        a.download = 'fumewick.png';
-        a.rel = 'noopener';
+        a.download = "fumewick.png";
+        a.rel = "noopener";
         document.body.appendChild(a);
         a.click();
         a.remove();
         setTimeout(function () { URL.revokeObjectURL(url); }, 30000);
-        console.log('fumewick: share: picture downloaded');
+        console.log("fumewick: share: picture downloaded");
     };
     var data = {files: [file], title: UTF8ToString(titlePtr), text: UTF8ToString(textPtr)};
     if (navigator.canShare && navigator.share && navigator.canShare(data)) {
         navigator.share(data).then(function () {
-            console.log('fumewick: share: handed to the browser');
+            console.log("fumewick: share: handed to the browser");
         }, function (e) {
-            if (e && e.name === 'AbortError') return;  // the player closed the sheet
+            if (e && e.name === "AbortError") return;  // the player closed the sheet
             download();
         });
     } else {

@@ -8,6 +8,7 @@
 
 #include "platform/net/PartFile.h"
 #include "platform/net/Url.h"
+#include "platform/web/BrowserPage.h"
 
 // Stops a request the browser is still running, so that none of its events fires again,
 // before the fetch record is closed. (Closing alone leaves the request running and its
@@ -60,6 +61,8 @@ struct FetchHttpClient::Transfer {
                 (bytes && !part.Write(f->data, bytes)) || !part.Commit()) {
                 r.error = part.Error();
                 part.Abort();
+            } else {
+                web::PersistStorage();  // a download into the data folder is kept too
             }
         } else {
             r.body.assign(f->data ? f->data : "", bytes);

@@ -4,11 +4,12 @@
 // through the harness language (index.html?script=...).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
 import { buildDir, outDir, startServer, launch, openPage, waitConsole, frames, query, nodePoint,
-         tap, drag, pinch } from './page.mjs';
+         tap, drag, pinch, readPng } from './page.mjs';
 
 let server, browser;
 
@@ -162,6 +163,58 @@ test('links open in a new tab without a handle back, and Share downloads the pic
   assert.deepEqual([...png.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
   await waitConsole(t.lines, /share: picture downloaded/);
   await t.context.close();
+});
+
+test('the cross-promotion widget downloads its videos through fetch and plays them in a video element', async () => {
+  // Two small H.264 videos made here, each a second of one colour and then of another,
+  // beside a third address that does not exist; the catalogue comes as remote settings.
+  const promo = path.join(buildDir, 'promo');
+  fs.mkdirSync(promo, { recursive: true });
+  const colours = { 3: ['red', 'lime'], 8: ['blue', 'yellow'] };
+  for (const [id, [a, b]] of Object.entries(colours)) {
+    execFileSync('ffmpeg', ['-v', 'error', '-y', '-filter_complex',
+      `color=c=${a}:s=160x200:d=1:r=30[a];color=c=${b}:s=160x200:d=1:r=30[b];[a][b]concat=n=2:v=1`,
+      '-c:v', 'libx264', '-pix_fmt', 'yuv420p', path.join(promo, `v${id}.mp4`)]);
+  }
+  const entry = (id, file) => `${id}-${server.url}promo/${file}-https://example.com/store/${id}-Game${id}`;
+  fs.writeFileSync(path.join(promo, 'config.json'), JSON.stringify({
+    ad_inhouse: [entry(3, 'v3.mp4'), entry(8, 'v8.mp4'), entry(5, 'missing.mp4')].join(';') }));
+
+  const t = await openPage(browser);
+  await t.page.goto(server.url + 'index.html?remote-config=promo/config.json');
+  await waitConsole(t.lines, /Remote config: fetched 1 value/);
+  for (let saved = 0; saved < 2;) {
+    await waitConsole(t.lines, /File Saved!/, { from: t.lines.findLastIndex(l => /File Saved!/.test(l)) + 1 });
+    saved = t.lines.filter(l => /File Saved!/.test(l)).length;
+  }
+  await waitConsole(t.lines, /download errorHTTP 404/);
+  // A failed download leaves neither the file nor its part file.
+  const files = await t.page.evaluate(() => Module.FS.readdir('/data').filter(f => f.startsWith('cache')));
+  assert.deepEqual(files.sort(), ['cache', 'cache3.mp4', 'cache8.mp4']);
+  await t.page.waitForTimeout(1000);  // the downloads reach IndexedDB
+
+  // The next start finds the cached videos and the home screen's widget plays one.
+  t.lines.length = 0;
+  await t.page.reload();
+  await waitConsole(t.lines, /fumewick: first frame at/, { timeout: 30000 });
+  let tv;
+  for (let i = 0; i < 200 && !(tv = await query(t.page, 'node', 'Screen')).shown; ++i) await frames(t.page, 5);
+  assert.ok(tv.shown, 'the widget did not come up');
+  await frames(t.page, 40);  // its opening tween
+  const named = { red: [255, 0, 0], lime: [0, 255, 0], blue: [0, 0, 255], yellow: [255, 255, 0] };
+  const seen = new Set();
+  for (let i = 0; i < 30 && seen.size < 2; ++i) {
+    const shot = readPng(await t.page.screenshot());
+    const p = shot.at(tv.x * 3, tv.y * 3);  // the screenshot is at the page's 3x density
+    for (const [name, c] of Object.entries(named))
+      if (c.every((v, k) => Math.abs(v - p[k]) < 60)) seen.add(name);
+    await t.page.waitForTimeout(150);
+  }
+  await t.page.screenshot({ path: path.join(outDir, 'home-video-phone.png') });
+  const pair = Object.values(colours).find(([a, b]) => seen.has(a) && seen.has(b));
+  assert.ok(pair, `the widget should show both colours of one video; it showed ${[...seen].join(', ') || 'neither'}`);
+  await t.context.close();
+  fs.rmSync(promo, { recursive: true, force: true });
 });
 
 test('the page at a desktop size with the mouse', async () => {
