@@ -74,7 +74,7 @@ try {
   for (const level of [1, 2, 68, 150, 299]) {
     const t = await openPage(browser);
     await t.page.goto(`${server.url}index.html?level=${level}&unlock-all&figures`);
-    await waitConsole(t.lines, /fumewick: first frame at/, { timeout: 30000 });
+    await waitConsole(t.lines, new RegExp(`Level ${level} opened`), { timeout: 30000 });
     // The second window of 120 frames: the first holds the level's opening.
     const re = /frame ms median ([\d.]+) p95 ([\d.]+) max ([\d.]+)/;
     await waitConsole(t.lines, re, { timeout: 30000 });

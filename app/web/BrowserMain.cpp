@@ -29,6 +29,7 @@
 #include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Label.h"
 #include "screens/UIController.h"
 #include "platform/storage/Prefs.h"
 #include "platform/web/BrowserPage.h"
@@ -166,13 +167,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const
         const float css = ww > 0 ? static_cast<float>(ww) / app->ScreenWidth() : 1.f;
         const Vec2 px = h.NodeScreenPoint(n);
         const Vec2 unit = h.CanvasToScreen({1, 1});
-        out = nlohmann::json{{"x", px.x * css}, {"y", px.y * css}, {"unitX", unit.x * css},
-                             {"unitY", unit.y * css}, {"shown", n->ActiveInHierarchy()}}
-                  .dump();
+        nlohmann::json j{{"x", px.x * css}, {"y", px.y * css}, {"unitX", unit.x * css},
+                         {"unitY", unit.y * css}, {"shown", n->ActiveInHierarchy()}};
+        if (auto* label = n->GetComponentInChildren<Label>()) j["text"] = label->text;
+        out = j.dump();
     } else if (w == "state") {
         auto* gc = game::GameController::instance.get();
         out = nlohmann::json{{"level", gc ? gc->currentLevelID : 0},
-                             {"playing", game::UIController::currentState == game::UIController::State::Play}}
+                             {"playing", game::UIController::currentState == game::UIController::State::Play},
+                             {"paused", AppPause::Paused()}}
                   .dump();
     }
     return out.c_str();

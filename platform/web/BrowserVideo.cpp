@@ -1,9 +1,10 @@
 // The browser build's video back-end: the browser's own <video> element plays the cached
-// file (its hardware decoder, nothing more to download), muted and looping, kept within a
-// quarter second of the player's clock, and each new picture is drawn at the screen's size
-// into a small 2D canvas and read back as RGBA for the player's streaming texture. Opening
-// happens in the background: Poll says Opening until the browser read the file's header,
-// then Playing, or Failed with the reason (not a video the browser plays, out of the limits).
+// file (its hardware decoder, nothing more to download), muted and looping on its own
+// clock (set again only when it is a second off the player's), and each new picture is
+// drawn at the screen's size into a small 2D canvas and read back as RGBA for the player's
+// streaming texture. Opening happens in the background: Poll says Opening until the
+// browser read the file's header, then Playing, or Failed with the reason (not a video the
+// browser plays, out of the limits).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -68,7 +69,10 @@ EM_JS(int, fw_video_frame, (int id, double t, int w, int h, uint8_t* out), {
     if (!rec || rec.state !== 1) return 0;
     var v = rec.video;
     if (v.paused) v.play().catch(function () {});
-    if (!v.seeking && Math.abs(v.currentTime - t) > 0.25) v.currentTime = t;
+    // The element keeps its own clock; it is set again only when it is far off (a start
+    // part way into the loop, a tab that was hidden), since every seek stops the pictures.
+    var off = Math.abs(v.currentTime - t);
+    if (!v.seeking && Math.min(off, v.duration - off) > 1) v.currentTime = t;
     if (v.readyState < 2 || v.seeking) return 0;  // no picture at the current time yet
     if (v.currentTime === rec.last && rec.canvas && rec.canvas.width === w && rec.canvas.height === h) return 0;
     if (!rec.canvas || rec.canvas.width !== w || rec.canvas.height !== h) {

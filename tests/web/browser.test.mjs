@@ -79,9 +79,26 @@ test('levels 1 to 3 by touch at phone size, and the progress survives a reload',
   await frames(t.page, 30);
   await t.page.screenshot({ path: path.join(outDir, 'home-phone.png') });
 
+  // Sound starts at the first tap. (Headless Chromium counts the page's opening as a gesture
+  // already, so the sound is held here as a phone's browser holds it before any tap.)
+  const audio = () => t.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  await t.page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await audio(), 'suspended');
   let mark = t.lines.length;
   await tapNode(t, 'btnPlay');
+  for (let i = 0; i < 20 && await audio() !== 'running'; ++i) await frames(t.page, 1);
+  assert.equal(await audio(), 'running');
   await waitPlaying(t, 1, mark);
+  // The tab hidden pauses the game at once (the music holds), shown again it goes on.
+  const visibility = hidden => t.page.evaluate(h => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await visibility(true);
+  assert.equal((await query(t.page, 'state')).paused, true);
+  await visibility(false);
+  assert.equal((await query(t.page, 'state')).paused, false);
   // Level 1: a slide beside the rope cuts nothing; a slice across it drops the present.
   await drag(t, await canvasPoint(t, 500, 1000), await canvasPoint(t, 650, 1000));
   assert.ok(!t.lines.some(l => /Level 1 solved/.test(l)), 'a slide beside the rope must not win');
@@ -203,7 +220,7 @@ test('the cross-promotion widget downloads its videos through fetch and plays th
   await frames(t.page, 40);  // its opening tween
   const named = { red: [255, 0, 0], lime: [0, 255, 0], blue: [0, 0, 255], yellow: [255, 255, 0] };
   const seen = new Set();
-  for (let i = 0; i < 30 && seen.size < 2; ++i) {
+  for (let i = 0; i < 60 && seen.size < 2; ++i) {
     const shot = readPng(await t.page.screenshot());
     const p = shot.at(tv.x * 3, tv.y * 3);  // the screenshot is at the page's 3x density
     for (const [name, c] of Object.entries(named))
@@ -217,10 +234,11 @@ test('the cross-promotion widget downloads its videos through fetch and plays th
   fs.rmSync(promo, { recursive: true, force: true });
 });
 
-test('the page at a desktop size with the mouse', async () => {
-  const t = await openPage(browser, { size: { width: 1280, height: 800 }, touch: false, scale: 1 });
+test('the page at a desktop size with the mouse, in the browser\'s language', async () => {
+  const t = await openPage(browser, { size: { width: 1280, height: 800 }, touch: false, scale: 1, locale: 'de-DE' });
   await t.page.goto(server.url + 'index.html');
   await waitConsole(t.lines, /fumewick: first frame at/, { timeout: 30000 });
+  assert.equal((await nodePoint(t.page, 'btnPlay')).text, 'SPIELEN');
   await frames(t.page, 30);
   await t.page.screenshot({ path: path.join(outDir, 'home-desktop.png') });
   const play = await nodePoint(t.page, 'btnPlay');

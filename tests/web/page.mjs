@@ -63,14 +63,14 @@ export function launch() {
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
-           '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required']
+           '--enable-unsafe-swiftshader']
   });
 }
 
 // A page at phone size with touch (or at size with a mouse), its console lines collected.
-export async function openPage(browser, { size = phone, touch = true, scale = 3, context } = {}) {
-  const ctx = context || await browser.newContext({
-    viewport: size, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch
+export async function openPage(browser, { size = phone, touch = true, scale = 3, locale = 'en-US' } = {}) {
+  const ctx = await browser.newContext({
+    viewport: size, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch, locale
   });
   const page = await ctx.newPage();
   const lines = [];
