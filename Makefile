@@ -1,7 +1,10 @@
 # Two commands do all set-up on a fresh Debian machine:
-#   make play   installs what is missing, builds Release into build/ and starts the game
+#   make play   installs what is missing, builds the game (Release, into build/) and starts it
 #   make test   the same set-up, then builds and runs the whole test suite: ctest, then the
-#               browser build and its tests in headless Chromium
+#               browser build and its tests in headless Chromium (make test-desktop: ctest only)
+# and one puts the game where a desktop finds it:
+#   make install [PREFIX=/usr/local] [DESTDIR=]   the program, its assets, a desktop entry and
+#                                                 icons (16 to 512 px) under PREFIX
 # The browser build:
 #   make web        builds build-web/ (index.html, .js, .wasm, .data) with Debian's emscripten;
 #                   the wasm libraries are built once from Debian's source packages and cached
@@ -12,20 +15,32 @@ BUILD ?= build
 WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 ARGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 # Debian's emscripten finds its JS modules there when node is not Debian's own.
 EMENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test test-desktop build deps bench clean web web-deps serve-web test-web figures-web
+# cmake --build runs make again below this one; it need not announce every folder it enters.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: play test test-desktop build configure game deps bench install clean \
+        web web-deps serve-web test-web figures-web
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# Only the program: no tests, no benchmarks.
+game: configure
+	@cmake --build $(BUILD) --target fumewick -j$(JOBS)
+
+build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-play: build
-	$(BUILD)/fumewick $(ARGS)
+play: game
+	@$(BUILD)/fumewick $(ARGS)
 
 test: test-desktop test-web
 
@@ -35,13 +50,16 @@ test-desktop: build
 bench: build
 	$(BUILD)/fumewick_bench
 
+install: configure
+	@cmake --build $(BUILD) --target fumewick icons -j$(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 web-deps: deps
 	@tools/install-web-deps.sh
 
 # The emoji atlas is baked by a desktop tool (it draws with the emoji font), so the desktop
 # build folder makes it first; the wasm build then packs it.
-web: web-deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+web: web-deps configure
 	@cmake --build $(BUILD) -j$(JOBS) --target emoji_atlas
 	@prefix=$$(JOBS=$(JOBS) tools/build-web-libs.sh | tail -1) && \
 	  $(EMENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/app/App.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
@@ -59,10 +59,12 @@ std::vector<std::string> GameTemplates() {
 struct Registrar {
     Registrar() {
         App::RegisterOption({"--ads-*", true,
-                             "local ad network: --ads-fill F, --ads-reward-seconds S, "
-                             "--ads-interstitial-seconds S, --ads-load-delay S, "
-                             "--ads-fail-reward 0|1, --ads-reward grant|deny, --ads-config FILE"});
-        App::RegisterOption({"--level", true, "open level N at once, as its grid cell would"});
+                             "the local ad network (banner, interstitials 3 s, rewarded videos 5 s): "
+                             "--ads-fill F, --ads-reward-seconds S, --ads-interstitial-seconds S, "
+                             "--ads-load-delay S, --ads-fail-reward 0|1, --ads-reward grant|deny, "
+                             "--ads-config FILE; the same keys without \"ads-\" in ads.json in the "
+                             "data folder", "VALUE"});
+        App::RegisterOption({"--level", true, "open level N at once, as its grid cell would", "N"});
         App::AddStartupHook(App::Stage::BeforeScene, InstallServices);
         App::AddStartupHook(App::Stage::AfterScene, OpenLevelFromCommandLine);
         App::AddStartupHook(App::Stage::Resized, MatchScalersToWindow);

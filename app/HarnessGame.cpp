@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/app/Harness.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
@@ -134,10 +134,20 @@ bool ExpectWin(Harness& h, const ScriptStatement& st, std::string& seen) {
     return false;
 }
 
+// A level that was won at any moment since it was opened fails the check at once, even when
+// its win popup is still seconds away; otherwise the span is watched for a win.
 bool ExpectNoWin(Harness& h, const ScriptStatement& st, std::string& seen) {
     const float span = st.seconds > 0 ? st.seconds : 3.f;
-    if (h.WaitUntil(WinPopupOpen, span)) {
-        seen = "the win popup opened";
+    auto won = [] {
+        auto* gc = GameController::instance.get();
+        return (gc && gc->WonSinceLoad()) || WinPopupOpen();
+    };
+    if (won()) {
+        seen = "the level has already been won since it was opened";
+        return false;
+    }
+    if (h.WaitUntil(won, span)) {
+        seen = WinPopupOpen() ? "the win popup opened" : "the level was won";
         return false;
     }
     return true;

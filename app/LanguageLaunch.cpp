@@ -57,7 +57,7 @@ struct Registrar {
     Registrar() {
         App::RegisterOption({"--lang", true,
                              "show the texts in language CODE for this run (en, es, pt-BR, fr, de, "
-                             "it, ru, tr); default: the stored choice, else the system's"});
+                             "it, ru, tr); default: the stored choice, else the system's", "CODE"});
         App::RegisterOption({"--check-texts", false,
                              "lay out every text of every language at every text size in its "
                              "box; exit 2 listing what does not fit"});

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/app/Harness.h"
 #include "platform/app/Script.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"
+#include "screens/GameController.h"
 #include "screens/UIController.h"
 #include "screens/WinPopup.h"
 
@@ -20,9 +21,9 @@ namespace game {
 
 namespace {
 
-// The level's card in reference canvas units (origin top-left): below the HUD, above the
-// banner.
-constexpr float kCardTop = 170, kCardBottom = 1170, kCardWidth = 720;
+// The level's card in canvas units (origin at the centre, y up, as harness points are):
+// below the HUD, above the banner.
+constexpr float kCardLeft = -340, kCardRight = 340, kCardBottom = -510, kCardTop = 390;
 constexpr int kSettleFrames = 10;  // after each action, for tweens and contacts
 constexpr float kPopupSettleSeconds = 2.5f;
 
@@ -81,7 +82,7 @@ private:
             c = h_.ScreenToCanvas(h_.NodeScreenPoint(nodes_[static_cast<std::size_t>(Pick(static_cast<int>(nodes_.size())))]));
             c = {c.x + Uniform(-15, 15), c.y + Uniform(-15, 15)};
         } else {
-            c = {Uniform(0, kCardWidth), Uniform(kCardTop, kCardBottom)};
+            c = {Uniform(kCardLeft, kCardRight), Uniform(kCardBottom, kCardTop)};
         }
         return Num(c.x) + "," + Num(c.y);
     }
@@ -109,6 +110,51 @@ bool ParseMashCount(const std::string& text, int& out) {
     return true;
 }
 
+bool ParseMashAllowance(const std::string& text, std::map<int, std::string>& out, std::string& error) {
+    std::map<int, std::string> allowed;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        const size_t space = line.find_first_of(" \t");
+        const std::string number = line.substr(0, space);
+        const size_t reasonAt = space == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", space);
+        LevelRange one;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        if (number.find('-') != std::string::npos || !ParseLevelRange(number, one))
+            return fail("\"" + number + "\" is not a level number");
+        if (reasonAt == std::string::npos) return fail("level " + number + " has no reason");
+        if (!allowed.emplace(one.first, line.substr(reasonAt)).second)
+            return fail("level " + number + " is listed twice");
+        if (static_cast<int>(allowed.size()) > kMaxAllowed)
+            return fail("more than " + std::to_string(kMaxAllowed) + " levels");
+        if (end == text.size()) break;
+    }
+    out = std::move(allowed);
+    return true;
+}
+
+std::uint32_t MashLevelSeed(std::uint32_t seed, int level) {
+    // A 32-bit integer hash of both, so neighbouring levels and seeds play unrelated sessions.
+    std::uint32_t x = seed ^ (static_cast<std::uint32_t>(level) * 0x9E3779B9u);
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
 int RunMash(const std::string& text, const MashOptions& options, fw::HarnessHost& host, std::FILE* out) {
     LevelRange range;
     if (!ParseLevelRange(text, range)) {
@@ -117,14 +163,18 @@ int RunMash(const std::string& text, const MashOptions& options, fw::HarnessHost
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    std::mt19937 rng(options.seed);
+    std::mt19937 rng;
     fw::Harness h(host);
     Session session(h, rng);
     long long actionsRun = 0;
     int wins = 0, levelsWon = 0, levelsOverTwo = 0, failed = 0;
+    std::string overLimit, allowedOver;  // the check's findings
     for (int n = range.first; n <= range.last; ++n) {
         int levelWins = 0;
         std::string wonBy, error;
+        // The level's sessions and the game's own randomness depend on the seed and n only.
+        rng.seed(MashLevelSeed(options.seed, n));
+        fw::Random::Seed(MashLevelSeed(options.seed ^ 0x5EEDu, n));
         for (int s = 1; s <= options.runs; ++s) {
             ClosePopups(host);
             if (!RunText(h, "level " + std::to_string(n), error)) break;
@@ -162,6 +212,8 @@ int RunMash(const std::string& text, const MashOptions& options, fw::HarnessHost
         wins += levelWins;
         levelsWon += levelWins > 0;
         levelsOverTwo += levelWins * 10 > options.runs * 2;
+        if (options.maxWins >= 0 && levelWins > options.maxWins)
+            (options.allowed.count(n) ? allowedOver : overLimit) += " " + std::to_string(n);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(out,
@@ -169,7 +221,18 @@ int RunMash(const std::string& text, const MashOptions& options, fw::HarnessHost
                  "%d levels won at least once, %d won in more than 2 of 10 sessions, %d failed to open, %.1f s\n",
                  range.first, range.last, options.runs, options.actions, options.seed, actionsRun, wins,
                  levelsWon, levelsOverTwo, failed, wall);
-    return failed == 0 ? 0 : 1;
+    if (options.maxWins < 0) return failed == 0 ? 0 : 1;
+    if (!allowedOver.empty())
+        std::fprintf(out, "mash check: allowed to be won in more than %d sessions:%s\n", options.maxWins,
+                     allowedOver.c_str());
+    if (overLimit.empty()) {
+        std::fprintf(out, "mash check passed: no other level was won in more than %d of %d sessions\n",
+                     options.maxWins, options.runs);
+    } else {
+        std::fprintf(out, "mash check FAILED: won in more than %d of %d sessions:%s\n", options.maxWins,
+                     options.runs, overLimit.c_str());
+    }
+    return failed == 0 && overLimit.empty() ? 0 : 1;
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SectionSettings.h"
+#include "audio/AudioSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
@@ -46,6 +46,7 @@ void SoundManager::Reflect(fw::Reflector& r) {
     r.field("settingClose", settingClose);
     r.field("hintButton", hintButton);
     r.field("mainButton", mainButton);
+    r.field("locked", locked);
     r.field("volSound", volSound);
     r.handler("PlayMusicMainMenu", &SoundManager::PlayMusicMainMenu);
     r.handler("StopMusicMainMenu", &SoundManager::StopMusicMainMenu);
@@ -67,8 +68,8 @@ void SoundManager::Awake() {
         return;
     }
     instance = this;
-    soundEnable = SectionSettings::SoundEnable();
-    musicEnable = SectionSettings::MusicEnable();
+    soundEnable = AudioSettings::SoundEnable();
+    musicEnable = AudioSettings::MusicEnable();
 
     // Clips the scene left unset come from the game's own clip library.
     FillClip(tap, "tap");
@@ -79,6 +80,7 @@ void SoundManager::Awake() {
     FillClip(settingClose, "setting_close");
     FillClip(hintButton, "hint");
     FillClip(mainButton, "button");
+    FillClip(locked, "locked");
     FillList(listMusicGamePlay, {"music_level"});
     FillList(listFailSound, {"fail1", "fail2", "fail3"});
     FillList(listDialogWin, {"win1", "win2", "win3"});
@@ -142,12 +144,12 @@ void SoundManager::OnApplicationPause(bool isPaused) {
 
 void SoundManager::SetSoundEnable(bool on) {
     soundEnable = on;
-    SectionSettings::SetSoundEnable(on);
+    AudioSettings::SetSoundEnable(on);
 }
 
 void SoundManager::SetMusicEnable(bool on) {
     musicEnable = on;
-    SectionSettings::SetMusicEnable(on);
+    AudioSettings::SetMusicEnable(on);
 }
 
 void SoundManager::PlayAudioClip(const fw::ClipPtr& audio) {
@@ -163,7 +165,7 @@ void SoundManager::PlayRandomAudioClip(const std::vector<fw::ClipPtr>& listAudio
 void SoundManager::PlayWin() { PlayRandomAudioClip(listDialogWin); }
 
 fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
-                                        Callback callback) {
+                                        std::function<void()> callback) {
     fw::Ref<fw::AudioSource> src = source;
     const float half = duration * 0.5f;
     float t = 0;
@@ -176,7 +178,7 @@ fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
     }
     if (!src) co_return;
         src->SetVolume(0);
-    callback();
+    if (callback) callback();
     t = 0;
     while (t < half) {
         t += fw::Time::deltaTime;
@@ -189,7 +191,7 @@ fw::Routine SoundManager::IEFadeInSound(fw::AudioSource* source, float duration,
         src->SetVolume(1);
 }
 
-void SoundManager::StartFade(fw::AudioSource* source, fw::RoutineId& slot, Callback callback) {
+void SoundManager::StartFade(fw::AudioSource* source, fw::RoutineId& slot, std::function<void()> callback) {
     if (slot) {
         StopRoutine(slot);
         slot = 0;

@@ -6,10 +6,10 @@
 // held, and it goes on from there on resume. A singleton that survives scene reloads: a
 // second copy removes itself.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "core/Callback.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/AppPause.h"
 #include "platform/scene/Component.h"
@@ -37,6 +37,7 @@ public:
     fw::ClipPtr settingOpen, settingClose;
     fw::ClipPtr hintButton;
     fw::ClipPtr mainButton;
+    fw::ClipPtr locked;        // a press on something locked (a locked level cell)
     float volSound = 1;
     bool soundEnable = true;
     bool musicEnable = true;
@@ -78,7 +79,7 @@ public:
     void Mute();
     void UnMute();
     // The fade routine: volSound -> 0 over duration/2, callback, 0 -> volSound, then 1.
-    fw::Routine IEFadeInSound(fw::AudioSource* source, float duration, Callback callback);
+    fw::Routine IEFadeInSound(fw::AudioSource* source, float duration, std::function<void()> callback);
 
     // The game was paused (the music that plays is held) or resumed (it goes on).
     void OnApplicationPause(bool isPaused);
@@ -87,7 +88,7 @@ public:
     static double Now();
 
 private:
-    void StartFade(fw::AudioSource* source, fw::RoutineId& slot, Callback callback);
+    void StartFade(fw::AudioSource* source, fw::RoutineId& slot, std::function<void()> callback);
     fw::AudioSource* EnsureSource(fw::Ref<fw::AudioSource>& slot, bool loop);
 
     fw::AppPause::Subscription pauseSignal_;

@@ -1,15 +1,13 @@
 #include "behaviours/Characters.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/ManaLevel.h"
-#include "core/GameController.h"
+#include "core/Flags.h"
+#include "core/GameShell.h"
 #include "core/LevelSound.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SkeletonGraphic.h"
-#include "screens/GamePlay.h"
-#include "screens/UIController.h"
-#include "screens/UiUtil.h"
 
 namespace game {
 
@@ -21,7 +19,7 @@ FW_REGISTER(Other2);
 
 namespace {
 
-bool StateIsNone() { return UIController::currentState == UIController::State::None; }
+bool StateIsNone() { return flags::UIController::currentState == flags::UIController::State::None; }
 
 fw::SkeletonGraphic* SkeletonOf(const fw::Node* n) {
     return n ? n->GetComponent<fw::SkeletonGraphic>() : nullptr;
@@ -51,8 +49,7 @@ void Player::Reflect(fw::Reflector& r) {
 void Player::Validate(fw::ValidationReport& report) const { idiom::Need(report, {{"Obj", &Obj}}); }
 
 void Player::Start() {
-    _boolPlayer = false;
-    _boolPlayer1 = false;
+    flags::Player::ClearAtStart();
     rect = idiom::RectOf(Obj.get());
     skeletonPlayer = SkeletonOf(Obj.get());
     levelSound = node()->GetComponentInChildren<LevelSound>(true);
@@ -78,14 +75,16 @@ void Player::FixedUpdate() {
 }
 
 fw::Routine Player::DelayPlayer() {
-    UIController::currentState = UIController::State::None;
+    flags::UIController::currentState = flags::UIController::State::None;
+    GameShell::WinBegun();
     co_await fw::WaitSeconds(t);
     idiom::StartAnimation(skeletonPlayer.get(), StrOther);
     StartRoutine(DelayWin());
 }
 
 fw::Routine Player::DelayPlayer1() {
-    UIController::currentState = UIController::State::None;
+    flags::UIController::currentState = flags::UIController::State::None;
+    GameShell::WinBegun();
     co_await fw::WaitSeconds(t);
     idiom::StartAnimation(skeletonPlayer.get(), StrOther);
     if (Obj) fw::Tw::LocalMove(Obj.get(), {v.x, v.y, 0}, t1);
@@ -94,14 +93,9 @@ fw::Routine Player::DelayPlayer1() {
 
 fw::Routine Player::DelayWin() {
     if (levelSound) levelSound->PlayWinSound();
-    if (UIController* ui = UIController::instance.get(); ui && ui->gamePlay) {
-        GamePlay* hud = ui->gamePlay.get();
-        UiUtil::SetInteractable(hud->btnBack.get(), false);
-        UiUtil::SetInteractable(hud->btnHint.get(), false);
-        UiUtil::SetInteractable(hud->btnSkip.get(), false);
-    }
+    GameShell::SetHudButtonsInteractable(false);
     co_await fw::WaitSeconds(1.f);
-    if (GameController* g = GameController::instance.get()) g->DoWin();
+    GameShell::DoWin();
 }
 
 // --- PlayerMove ------------------------------------------------------------------------------
@@ -145,8 +139,7 @@ void Other::Reflect(fw::Reflector& r) {
 
 void Other::Start() {
     OtherReaction::Start();
-    _boolOther1 = false;
-    _boolOther2 = false;
+    flags::Other::ClearAtStart();
 }
 
 void Other::FixedUpdate() {

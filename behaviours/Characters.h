@@ -13,6 +13,7 @@
 #pragma once
 #include <string>
 
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
@@ -30,12 +31,9 @@ class LevelSound;
 // level's win sound, switches off the HUD's back, hint and skip buttons and 1 s later calls
 // the character win. A collider tagged "other" touching it raises _boolPlayer (and
 // _boolOther of Other).
-class Player : public fw::Component {
+class Player : public fw::Component, public flags::Player {
     FW_CLASS(Player)
 public:
-    static inline bool _boolPlayer = false;
-    static inline bool _boolPlayer1 = false;
-
     fw::Ref<fw::RectTransform> rect;              // kept: Obj's UI rectangle
     fw::Ref<fw::SkeletonGraphic> skeletonPlayer;  // kept: Obj's skeletal animation
     fw::Vec2 v;                                   // where the second reaction walks to
@@ -59,11 +57,9 @@ private:
 
 // A character that walks to Pos over t seconds when the level starts; _boolMove stops the
 // walk, plays StrMove, turns it (x scale a) and 1 s later raises ManaLevel's _level.
-class PlayerMove : public fw::Component {
+class PlayerMove : public fw::Component, public flags::PlayerMove {
     FW_CLASS(PlayerMove)
 public:
-    static inline bool _boolMove = false;  // not cleared at start
-
     fw::Ref<fw::RectTransform> rect;              // kept: Obj's UI rectangle
     fw::TweenHandle tween;                        // kept: the walk (not a template value)
     fw::Ref<fw::SkeletonGraphic> skeletonPlayer;  // kept
@@ -109,13 +105,9 @@ private:
 // The second character: _boolOther plays StrOther after t seconds; _boolOther1 walks to Pos
 // (t seconds after t seconds) and raises _boolPlayer; _boolOther2 walks the same way and t1
 // seconds later plays StrOther.
-class Other : public OtherReaction {
+class Other : public OtherReaction, public flags::Other {
     FW_CLASS(Other)
 public:
-    static inline bool _boolOther = false;
-    static inline bool _boolOther1 = false;
-    static inline bool _boolOther2 = false;
-
     fw::Vec2 Pos;   // walk target, local units
     float t1 = 0;   // delay before the animation after the walk
 
@@ -132,20 +124,16 @@ private:
     fw::Routine DelayOther3();
 };
 
-class Other1 : public OtherReaction {
+class Other1 : public OtherReaction, public flags::Other1 {
     FW_CLASS(Other1)
 public:
-    static inline bool _boolOther = false;
-
 protected:
     bool& Flag() const override { return _boolOther; }
 };
 
-class Other2 : public OtherReaction {
+class Other2 : public OtherReaction, public flags::Other2 {
     FW_CLASS(Other2)
 public:
-    static inline bool _boolOther = false;
-
 protected:
     bool& Flag() const override { return _boolOther; }
 };

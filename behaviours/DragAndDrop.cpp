@@ -1,6 +1,6 @@
 #include "behaviours/DragAndDrop.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/ManaLevel.h"
 #include "behaviours/Triggers.h"
 #include "behaviours/TrueFall.h"
-#include "early_levels/Lv18_Zoom.h"
+#include "core/Flags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"
@@ -457,7 +457,7 @@ void DragDrop::Lv9_DragItem() {
 }
 
 void DragDrop::Lv18_Drag() {
-    if (Lv18_Zoom::_boolItem) return;
+    if (flags::Lv18_Zoom::_boolItem) return;
     DragFollow(Obj.get());
 }
 
@@ -494,7 +494,7 @@ void DragDrop::EndDragItem_1() {
 void DragDrop::Lv18_Endrag() {
     if (!Obj) return;
     dist = (v - Obj->Position().xy()).Length();
-    if (dist >= kLv18Distance) Lv18_Zoom::_boolItem = true;
+    if (dist >= kLv18Distance) flags::Lv18_Zoom::_boolItem = true;
 }
 
 // --- DragGlass -------------------------------------------------------------------------------

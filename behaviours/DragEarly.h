@@ -11,6 +11,7 @@
 //   DragGlass  pour the glass (this node) onto a node tagged "play"; tap the clock
 //   TriggerDrag an empty drag target
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
@@ -22,12 +23,9 @@ class SkeletonGraphic;
 
 namespace game {
 
-class Drag_Drop : public fw::Component {
+class Drag_Drop : public fw::Component, public flags::Drag_Drop {
     FW_CLASS(Drag_Drop)
 public:
-    static inline bool _bool1 = false;  // the dog was tapped (nothing reads it)
-    static inline bool _bool2 = false;  // the cat was tapped (nothing reads it)
-
     fw::Ref<fw::Node> Ap, Dog, Cat;
     fw::Vec2 v, v1, v2, v3;  // default positions of Ap, Stick, Paint1, Paint2
     fw::Ref<fw::RectTransform> rect, rect1;

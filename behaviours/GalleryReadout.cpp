@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Label.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Registry.h"

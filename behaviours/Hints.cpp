@@ -1,12 +1,12 @@
 #include "behaviours/Hints.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/TrueFall.h"
+#include "core/Flags.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
-#include "screens/GamePlay.h"
 
 namespace game {
 
@@ -23,9 +23,9 @@ namespace {
 // The plain switch: the HUD's hint flag shows `hints` (and is used up); the class's own
 // hint-off flag hides them, and `alsoHide` with them.
 void SwitchHint(fw::Node* hints, bool& hintOff, fw::Node* alsoHide = nullptr) {
-    if (GamePlay::_boolHint) {
+    if (flags::GamePlay::_boolHint) {
         Show(hints);
-        GamePlay::_boolHint = false;
+        flags::GamePlay::_boolHint = false;
     }
     if (hintOff) {
         Hide(hints);
@@ -41,7 +41,7 @@ void ManaHint::Reflect(fw::Reflector& r) { r.field("Hints", Hints); }
 
 void ManaHint::Validate(fw::ValidationReport& report) const { idiom::Need(report, {{"Hints", &Hints}}); }
 
-void ManaHint::Start() { _boolHintOff = false; }
+void ManaHint::Start() { flags::ManaHint::ClearAtStart(); }
 
 void ManaHint::Update() { SwitchHint(Hints.get(), _boolHintOff); }
 
@@ -58,14 +58,12 @@ void ManaHint_1::Validate(fw::ValidationReport& report) const {
 }
 
 void ManaHint_1::Start() {
-    _boolHintOff = false;
-    _boolHint1 = false;
-    _boolHint2 = false;
+    flags::ManaHint_1::ClearAtStart();
 }
 
 void ManaHint_1::Update() {
     // The hint flag stays up while the hint is shown, so the picture follows the stages.
-    if (!GamePlay::_boolHint) return;
+    if (!flags::GamePlay::_boolHint) return;
     if (!_boolHint1) {
         Show(Hints.get());
     } else if (_boolHint2) {
@@ -79,7 +77,7 @@ void ManaHint_1::Update() {
     if (_boolHintOff) {
         Hide(Hints1.get());
         Hide(Hints2.get());
-        GamePlay::_boolHint = false;
+        flags::GamePlay::_boolHint = false;
         _boolHintOff = false;
     }
 }
@@ -96,11 +94,11 @@ void ManaHint_2::Validate(fw::ValidationReport& report) const {
 }
 
 void ManaHint_2::FixedUpdate() {
-    if (!GamePlay::_boolHint) return;
+    if (!flags::GamePlay::_boolHint) return;
     idiom::Swap(Obj1.get(), Obj2.get());
     Player::_boolPlayer = true;
     TrueFall::_boolTrue = true;
-    GamePlay::_boolHint = false;
+    flags::GamePlay::_boolHint = false;
 }
 
 // --- ManaHint_3 ------------------------------------------------------------------------------
@@ -114,7 +112,7 @@ void ManaHint_3::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"Hints", &Hints}, {"I_Hint", &I_Hint}});
 }
 
-void ManaHint_3::Start() { _boolHintOff = false; }
+void ManaHint_3::Start() { flags::ManaHint_3::ClearAtStart(); }
 
 void ManaHint_3::FixedUpdate() { SwitchHint(Hints.get(), _boolHintOff, I_Hint.get()); }
 

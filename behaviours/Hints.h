@@ -10,6 +10,7 @@
 //               picture on, _boolPlayer and _boolTrue raised.
 //   ManaHint_3  (physics step) one hint picture and a second node hidden with it.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -18,11 +19,9 @@ class RectTransform;
 
 namespace game {
 
-class ManaHint : public fw::Component {
+class ManaHint : public fw::Component, public flags::ManaHint {
     FW_CLASS(ManaHint)
 public:
-    static inline bool _boolHintOff = false;
-
     fw::Ref<fw::Node> Hints;
 
     void Reflect(fw::Reflector& r) override;
@@ -31,14 +30,9 @@ public:
     void Update() override;
 };
 
-class ManaHint_1 : public fw::Component {
+class ManaHint_1 : public fw::Component, public flags::ManaHint_1 {
     FW_CLASS(ManaHint_1)
 public:
-    static inline bool _boolHintOff = false;
-    static inline bool _boolHint1 = false;  // the player reached stage 2
-    static inline bool _boolHint2 = false;  // the player reached stage 3
-    static inline bool _boolHint = false;   // kept for templates; nothing reads it
-
     fw::Ref<fw::Node> Hints, Hints1, Hints2;  // the pictures of the three stages
 
     void Reflect(fw::Reflector& r) override;
@@ -57,11 +51,9 @@ public:
     void FixedUpdate() override;
 };
 
-class ManaHint_3 : public fw::Component {
+class ManaHint_3 : public fw::Component, public flags::ManaHint_3 {
     FW_CLASS(ManaHint_3)
 public:
-    static inline bool _boolHintOff = false;
-
     fw::Ref<fw::Node> Hints, I_Hint;
 
     void Reflect(fw::Reflector& r) override;

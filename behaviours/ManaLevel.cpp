@@ -1,6 +1,6 @@
 #include "behaviours/ManaLevel.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
@@ -8,7 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -17,7 +18,7 @@ class RectTransform;
 
 namespace game {
 
-class ManaLevel : public fw::Component {
+class ManaLevel : public fw::Component, public flags::ManaLevel {
     FW_CLASS(ManaLevel)
 public:
     // The sequence holds 26 levels (indices 0..25).
@@ -25,9 +26,6 @@ public:
     // The scene BackLevel reloads.
     static constexpr const char* SceneName = "GamePlay";
 
-    static inline int count = 0;       // index of the current level
-    static inline bool _level = false; // a level of the sequence is solved
-    static inline bool _back = false;  // the scene was reloaded by BackLevel
 
     int testCount = 0;                  // copy of count, each physics step
     fw::Ref<fw::Label> text;            // "LV" + (count + 1)

@@ -1,11 +1,11 @@
 #include "behaviours/MoveSwipe.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/Swipes.h"
 #include "behaviours/TrueFall.h"
-#include "early_levels/Lv2_RomOut.h"
+#include "core/Flags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
@@ -38,7 +38,7 @@ void MoveSwipe::Start() {
 }
 
 void MoveSwipe::FixedUpdate() {
-    if (_boolObj || !Lv2_RomOut::_boolItem) return;
+    if (_boolObj || !flags::Lv2_RomOut::_boolItem) return;
     idiom::PlayOwnSound(audioSource, nullptr, true);
     Player::_boolPlayer1 = true;
     TrueFall::_boolTrue = true;
@@ -77,7 +77,7 @@ void MoveSwipe_1::Validate(fw::ValidationReport& report) const {
 }
 
 void MoveSwipe_1::Start() {
-    _boolItem = false;
+    flags::MoveSwipe_1::ClearAtStart();
     rect = idiom::RectOf(node());
     rect1 = idiom::RectOf(Box_RotionNc);
     rect2 = idiom::RectOf(Box_RotionFly);

@@ -9,6 +9,7 @@
 //                   1.9 s later the cut cord shows
 //   MoveSwipe_Roll  each frame: counts SwipeRoll's downward swipes (and clears the flag)
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -36,11 +37,9 @@ private:
     fw::Routine DelayWin();
 };
 
-class MoveSwipe_1 : public fw::Component {
+class MoveSwipe_1 : public fw::Component, public flags::MoveSwipe_1 {
     FW_CLASS(MoveSwipe_1)
 public:
-    static inline bool _boolItem = false;  // the cord was cut (raised by RopCut)
-
     int k = 0;                   // not used
     fw::Vec2 Pos;                // where the box moves, local units
     fw::Vec2 Scale{1, 1};        // the scale it tweens to

@@ -1,12 +1,10 @@
 #include "behaviours/RopeEffects.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/MoveSwipe.h"
 #include "behaviours/TrueFall.h"
-#include "early_levels/Lv1_Swipe.h"
-#include "early_levels/Lv6_ManaHint.h"
-#include "early_levels/Lv6_Move.h"
+#include "core/Flags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -82,7 +80,7 @@ void Rotton_Cord::DragScord() {
 fw::Routine Rotton_Cord::DelayWin() {
     co_await fw::WaitSeconds(1.5f);
     Player::_boolPlayer = true;
-    Lv6_ManaHint::_boolHintOff = true;
+    flags::Lv6_ManaHint::_boolHintOff = true;
     idiom::Hide(EffectHppy);
 }
 
@@ -117,7 +115,7 @@ void Rotton_Cord::EndDragChair() {
 }
 
 void Rotton_Cord::TapDoor() {
-    if (_boolItem || Lv6_Move::_bool) return;
+    if (_boolItem || flags::Lv6_Move::_bool) return;
     idiom::Swap(Door, Door1);
     idiom::PlayTapSound();
 }
@@ -131,7 +129,7 @@ void Rotton_Cord::TapDoor1() {
 // --- RopCut -----------------------------------------------------------------------------------
 
 void RopCut::Update() {
-    if (!fw::Input::GetMouseButton(0) || !Lv1_Swipe::swipe) return;
+    if (!fw::Input::GetMouseButton(0) || !flags::Lv1_Swipe::swipe) return;
     fw::Camera* cam = fw::Camera::Main();
     fw::Vec2 px = fw::Input::mousePosition();
     fw::Vec3 w = cam ? cam->ScreenToWorldPoint(px, 0) : fw::Vec3{px.x, px.y, 0};

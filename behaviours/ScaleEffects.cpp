@@ -1,12 +1,9 @@
 #include "behaviours/ScaleEffects.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
-#include "early_levels/Lv18_Zoom.h"
-#include "early_levels/Lv19_Zoom.h"
-#include "early_levels/Lv22_Zoom.h"
-#include "early_levels/Lv23_Zoom.h"
+#include "core/Flags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
@@ -68,7 +65,7 @@ void ScaleObj::Start() {
 }
 
 void ScaleObj::FixedUpdate() {
-    if (!Once(_boolItem, Lv19_Zoom::_boolItem)) return;
+    if (!Once(_boolItem, flags::Lv19_Zoom::_boolItem)) return;
     RaiseEnding(false);
     StartRoutine(DelayItem());
 }
@@ -111,7 +108,7 @@ void ScaleApple::Start() {
 }
 
 void ScaleApple::FixedUpdate() {
-    if (!Once(_boolItem, Lv22_Zoom::_boolItem)) return;
+    if (!Once(_boolItem, flags::Lv22_Zoom::_boolItem)) return;
     RaiseEnding(true);
     idiom::Hide(Effect);
     Swipes::swipe = false;
@@ -148,7 +145,7 @@ void ScaleSmall::Start() {
 }
 
 void ScaleSmall::FixedUpdate() {
-    if (!Once(_boolItem, Lv23_Zoom::_boolItem)) return;
+    if (!Once(_boolItem, flags::Lv23_Zoom::_boolItem)) return;
     idiom::PlayOwnSound(audioSource, nullptr, true);
     RaiseEnding(true);
     StartRoutine(DelayItem());
@@ -186,7 +183,7 @@ void Circle::Start() {
 }
 
 void Circle::FixedUpdate() {
-    if (!Once(_boolItem, Lv18_Zoom::_boolItem)) return;
+    if (!Once(_boolItem, flags::Lv18_Zoom::_boolItem)) return;
     idiom::PlayOwnSound(audioSource, nullptr, true);
     RaiseEnding(false);
     StartRoutine(DelayItem());

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +66,13 @@ void SwipeTracker::ReflectTracker(fw::Reflector& r, Form form) {
     r.field("_boolDum", _boolDum);
 }
 
+float SwipeTracker::DeltaLength() const {
+    // swipeDelta is in pixels, y up; through the node's canvas into its local units.
+    const fw::Vec2 a = fw::Canvas::ScreenToLocalPoint(node(), {0, 0});
+    const fw::Vec2 b = fw::Canvas::ScreenToLocalPoint(node(), {swipeDelta.x, -swipeDelta.y});
+    return (b - a).Length();
+}
+
 void SwipeTracker::ResetDrag() {
     isDraging = false;
     startTouch = {0, 0};
@@ -78,6 +86,7 @@ void SwipeTracker::Track(bool clearDirections) {
     if (fw::Input::GetMouseButtonDown(0)) {
         tap = isDraging = true;
         startTouch = fw::Input::MousePositionYUp();
+        pressPx = fw::Input::mousePosition();
     } else if (fw::Input::GetMouseButtonUp(0)) {
         ResetDrag();
     }
@@ -86,6 +95,7 @@ void SwipeTracker::Track(bool clearDirections) {
         if (t.phase == fw::TouchPhase::Began) {
             tap = isDraging = true;
             startTouch = idiom::ScreenYUp(t.position);
+            pressPx = t.position;
         } else if (t.phase == fw::TouchPhase::Ended || t.phase == fw::TouchPhase::Canceled) {
             ResetDrag();
         }
@@ -174,6 +184,7 @@ void Swipe::Slash() {
 
 void Swipes::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
+    r.field("minLength", minLength);
     r.field("audioSource", audioSource);
     r.field("isSound", isSound);
     r.field("k", k);
@@ -190,7 +201,7 @@ void Swipes::Start() {
     isSound = false;
     rect = idiom::RectOf(node());
     _boolDum = false;
-    swipe = swipeD = swipeR = swipeU = swipeL = false;
+    flags::Swipes::ClearAtStart();
     tap = swipeLeft = swipeRight = swipeUp = swipeDown = isDraging = false;
     audioSource = idiom::OwnAudioSource(this);
 }
@@ -198,6 +209,7 @@ void Swipes::Start() {
 void Swipes::Update() { Track(); }
 
 void Swipes::test() {
+    if (!LongEnough()) return;
     if (!isSound && idiom::PlayOwnSound(audioSource)) isSound = true;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
@@ -211,6 +223,7 @@ void Swipes::test() {
 }
 
 void Swipes::test_1() {
+    if (!LongEnough()) return;
     idiom::PlayOwnSound(audioSource);
     if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
     swipe = true;
@@ -218,6 +231,7 @@ void Swipes::test_1() {
 }
 
 void Swipes::test_2() {
+    if (!LongEnough()) return;
     idiom::PlayOwnSound(audioSource);
     swipe1 = true;
     fw::Log::Info("Cat1");
@@ -236,19 +250,21 @@ void Swipes::EndDragItem() { _boolDum = false; }
 
 void Swipes_1::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
+    r.field("minLength", minLength);
     r.field("Circle", Circle);
     r.handler("test", &Swipes_1::test);
 }
 
 void Swipes_1::Start() {
     _boolDum = false;
-    swipe = swipeD = false;
+    flags::Swipes_1::ClearAtStart();
     rect = idiom::RectOf(node());
 }
 
 void Swipes_1::Update() { Track(); }
 
 void Swipes_1::test() {
+    if (!LongEnough()) return;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
     if (d != SwipeDir::None) swipe = true;
@@ -257,17 +273,19 @@ void Swipes_1::test() {
 
 void SwipeRoll::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
+    r.field("minLength", minLength);
     r.handler("test", &SwipeRoll::test);
 }
 
 void SwipeRoll::Start() {
-    swipeD = false;
+    flags::SwipeRoll::ClearAtStart();
     rect = idiom::RectOf(node());
 }
 
 void SwipeRoll::Update() { Track(); }
 
 void SwipeRoll::test() {
+    if (!LongEnough()) return;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
     if (d == SwipeDir::Down) swipeD = true;

@@ -10,6 +10,12 @@
 //              (and clear after acting on them)
 //   Swipes_1, SwipeRoll   the same decision with fewer flags
 //
+// A relay-driven detector judges whatever the finger has done when its relay entry fires:
+// bound to "Drag" it decides at the first move, bound to "EndDrag" when the finger lets go.
+// Its `minLength` (canvas units of its node, 0 by default) makes it ignore shorter moves, so
+// a template that wants a deliberate swipe binds "EndDrag" with a minLength of about 120 on a
+// relay node the size of the thing that is swiped.
+//
 // Directions (dx, dy = the tracker's swipeDelta): horizontal when |dx| > |dy|, vertical when
 // |dx| < |dy|; left for dx < 0, else right; up for dy > 0, else down. A perfect diagonal
 // decides nothing in the relay-driven classes. Each decision writes "left", "right", "Up"
@@ -18,6 +24,7 @@
 #pragma once
 #include <vector>
 
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -50,12 +57,18 @@ public:
     bool isDraging = false;    // a touch or the pointer is down and being followed
     fw::Vec2 startTouch;       // where the finger went down, pixels (y up)
     fw::Vec2 swipeDelta;       // current position - startTouch, pixels; (0, 0) when not dragging
+    // Where the current (or last) drag went down, screen pixels y down; kept after Swipe moves
+    // startTouch on, so a script can ask whether a flick began on an object.
+    fw::Vec2 pressPx;
 
     // Kept by the relay-driven detectors and the views (not by Swipe).
     fw::Vec3 v;                       // never used
     fw::Ref<fw::Animator> animMain;   // never used
     fw::Ref<fw::RectTransform> rect;  // kept: own (not in ViewDrag)
     bool _boolDum = false;            // (not in ViewDrag)
+    // Swipes, Swipes_1, SwipeRoll: the shortest move that is a swipe, canvas units of the
+    // node (0: any move, as the detectors always did).
+    float minLength = 0;
 
     // Read-only views of the tracker.
     bool Tap() const { return tap; }
@@ -73,6 +86,11 @@ protected:
     // The finger's position now: touch 0 when a touch exists, else the pointer while held.
     // yUp as the tracker keeps it, yDown as the camera wants it. False when neither.
     bool FingerNow(fw::Vec2& yUp, fw::Vec2& yDown) const;
+    // The finger's move so far (swipeDelta) in canvas units of this node.
+    float DeltaLength() const;
+    // True when the move so far is at least minLength: the relay-driven detectors decide
+    // nothing (and sound nothing) before.
+    bool LongEnough() const { return minLength <= 0 || DeltaLength() >= minLength; }
     // Sets the instance direction flag of d and (with log) writes its log text.
     void Publish(SwipeDir d, bool log = true);
     // Which fields a class lists: Slash the tracker's; Relay the tracker's, then v, animMain,
@@ -98,16 +116,10 @@ private:
     bool pastDeadZone_ = false;  // this drag has already gone past the dead zone
 };
 
-class Swipes : public SwipeTracker {
+class Swipes : public SwipeTracker, public flags::Swipes {
     FW_CLASS(Swipes)
 public:
     // Swipe flags: set by test, read and cleared by level scripts and early levels.
-    static inline bool swipe = false;
-    static inline bool swipeD = false;
-    static inline bool swipeR = false;
-    static inline bool swipeU = false;
-    static inline bool swipeL = false;
-    static inline bool swipe1 = false;
 
     // _boolDum: a drag of DragItem is under way
     fw::Ref<fw::AudioSource> audioSource;   // kept: own
@@ -125,12 +137,9 @@ public:
     void EndDragItem();
 };
 
-class Swipes_1 : public SwipeTracker {
+class Swipes_1 : public SwipeTracker, public flags::Swipes_1 {
     FW_CLASS(Swipes_1)
 public:
-    static inline bool swipe = false;
-    static inline bool swipeD = false;
-
     fw::Ref<fw::Node> Circle;  // not used
 
     void Reflect(fw::Reflector& r) override;
@@ -139,11 +148,9 @@ public:
     void test();
 };
 
-class SwipeRoll : public SwipeTracker {
+class SwipeRoll : public SwipeTracker, public flags::SwipeRoll {
     FW_CLASS(SwipeRoll)
 public:
-    static inline bool swipeD = false;  // a downward swipe (read by MoveSwipe_Roll)
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;

@@ -1,9 +1,9 @@
 #include "behaviours/Taps.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/TrueFall.h"
-#include "early_levels/Lv17_Hint.h"
+#include "core/Flags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
@@ -250,7 +250,7 @@ fw::Routine TapButton::DelayWin() {
     idiom::Swap(Nc1, Nc2);
     idiom::Hide(Effect);
     Player::_boolPlayer = true;
-    Lv17_Hint::_boolHintOff = true;
+    flags::Lv17_Hint::_boolHintOff = true;
     TrueFall::_boolTrue = true;
 }
 

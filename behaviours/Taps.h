@@ -23,6 +23,7 @@
 #pragma once
 #include <string>
 
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -149,11 +150,10 @@ public:
     void TapButton_1();  // hides / shows the fire
 };
 
-class TapCoca : public fw::Component {
+class TapCoca : public fw::Component, public flags::TapCoca {
     FW_CLASS(TapCoca)
 public:
     // The bottle is at rest (true) or being dragged (false); read by an early level.
-    static inline bool _boolTarget = false;
 
     fw::Ref<fw::RectTransform> rect1;      // not used
     fw::Ref<fw::RectTransform> rect;       // kept: own

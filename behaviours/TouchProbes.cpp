@@ -1,6 +1,6 @@
 #include "behaviours/TouchProbes.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/ManaLevel.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Animator.h"

@@ -12,6 +12,7 @@
 #pragma once
 #include <string>
 
+#include "core/Flags.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 
@@ -23,11 +24,9 @@ class RectTransform;
 
 namespace game {
 
-class Test : public fw::Component {
+class Test : public fw::Component, public flags::Test {
     FW_CLASS(Test)
 public:
-    static inline bool _bool = false;  // the cord was tapped (nothing reads it)
-
     fw::Ref<fw::RectTransform> rect;   // not used
     fw::Ref<fw::Node> Apple, Apple_1, Apple_2;  // only Apple is used
     fw::Ref<fw::Animator> animApple;   // kept: Apple's frame animator

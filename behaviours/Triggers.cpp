@@ -1,7 +1,7 @@
 #include "behaviours/Triggers.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/RopeEffects.h"
 #include "behaviours/TrueFall.h"
@@ -45,7 +45,7 @@ void Follow(bool& flag, bool matches, bool on, const char* logText) {
 void Trigger::Reflect(fw::Reflector& r) { r.field("rect", rect); }
 
 void Trigger::Start() {
-    _bool = false;
+    flags::Trigger::ClearAtStart();
     rect = idiom::RectOf(node());
 }
 
@@ -60,7 +60,7 @@ void Trigger::OnTriggerEnter2D(const fw::Contact2D& c) {
 // --- TriggerObj, Trigger_Paint, Trigger_Stick ------------------------------------------------
 
 void TriggerObj::Reflect(fw::Reflector&) {}
-void TriggerObj::Start() { _boolObj = false; }
+void TriggerObj::Start() { flags::TriggerObj::ClearAtStart(); }
 void TriggerObj::OnTriggerEnter2D(const fw::Contact2D& c) {
     Follow(_boolObj, c.otherTag == "other", true, kHitLog);
 }
@@ -69,7 +69,7 @@ void TriggerObj::OnTriggerExit2D(const fw::Contact2D& c) {
 }
 
 void Trigger_Paint::Reflect(fw::Reflector&) {}
-void Trigger_Paint::Start() { _boolPaint = false; }
+void Trigger_Paint::Start() { flags::Trigger_Paint::ClearAtStart(); }
 void Trigger_Paint::OnTriggerEnter2D(const fw::Contact2D& c) {
     Follow(_boolPaint, c.otherTag == "paint", true, kHitLog);
 }
@@ -78,7 +78,7 @@ void Trigger_Paint::OnTriggerExit2D(const fw::Contact2D& c) {
 }
 
 void Trigger_Stick::Reflect(fw::Reflector&) {}
-void Trigger_Stick::Start() { _boolBox = false; }
+void Trigger_Stick::Start() { flags::Trigger_Stick::ClearAtStart(); }
 void Trigger_Stick::OnTriggerEnter2D(const fw::Contact2D& c) {
     if (c.otherName == "Box") _boolBox = true;
 }
@@ -101,7 +101,7 @@ void TriggerExit::Validate(fw::ValidationReport& report) const {
                          {"Effect", &Effect}});
 }
 
-void TriggerExit::Start() { _boolTrigger = false; }
+void TriggerExit::Start() { flags::TriggerExit::ClearAtStart(); }
 
 void TriggerExit::OnTriggerEnter2D(const fw::Contact2D& c) {
     if (c.otherTag != "other" || _boolTrigger) return;

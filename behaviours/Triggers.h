@@ -13,6 +13,7 @@
 //   TriggerCat     a finger going down on a collider copies `particle` at this node
 // Every owner clears its flag when first enabled.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -21,11 +22,9 @@ class RectTransform;
 
 namespace game {
 
-class Trigger : public fw::Component {
+class Trigger : public fw::Component, public flags::Trigger {
     FW_CLASS(Trigger)
 public:
-    static inline bool _bool = false;
-
     fw::Ref<fw::RectTransform> rect;  // kept: own UI rectangle
 
     void Reflect(fw::Reflector& r) override;
@@ -33,43 +32,35 @@ public:
     void OnTriggerEnter2D(const fw::Contact2D& c) override;
 };
 
-class TriggerObj : public fw::Component {
+class TriggerObj : public fw::Component, public flags::TriggerObj {
     FW_CLASS(TriggerObj)
 public:
-    static inline bool _boolObj = false;
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void OnTriggerEnter2D(const fw::Contact2D& c) override;
     void OnTriggerExit2D(const fw::Contact2D& c) override;
 };
 
-class Trigger_Paint : public fw::Component {
+class Trigger_Paint : public fw::Component, public flags::Trigger_Paint {
     FW_CLASS(Trigger_Paint)
 public:
-    static inline bool _boolPaint = false;
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void OnTriggerEnter2D(const fw::Contact2D& c) override;
     void OnTriggerExit2D(const fw::Contact2D& c) override;
 };
 
-class Trigger_Stick : public fw::Component {
+class Trigger_Stick : public fw::Component, public flags::Trigger_Stick {
     FW_CLASS(Trigger_Stick)
 public:
-    static inline bool _boolBox = false;
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void OnTriggerEnter2D(const fw::Contact2D& c) override;
 };
 
-class TriggerExit : public fw::Component {
+class TriggerExit : public fw::Component, public flags::TriggerExit {
     FW_CLASS(TriggerExit)
 public:
-    static inline bool _boolTrigger = false;
-
     float t = 0;   // kept for templates; not used
     float t1 = 0;  // seconds before the scream changes
     fw::Ref<fw::Node> Scream1, Scream2, TriggerItem, Effect;

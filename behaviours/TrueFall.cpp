@@ -1,6 +1,6 @@
 #include "behaviours/TrueFall.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "core/TaskUtil.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
@@ -24,7 +24,7 @@ void TrueFall::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"Pos", &Pos}, {"ManaTrueFall", &ManaTrueFall}});
 }
 
-void TrueFall::Start() { _boolTrue = false; }
+void TrueFall::Start() { flags::TrueFall::ClearAtStart(); }
 
 void TrueFall::FixedUpdate() {
     if (!_boolTrue) return;

@@ -9,6 +9,7 @@
 // the Circles and slash nodes under the finger while it drags; it ignores input while the
 // screen state is None and while two or more fingers are down.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -17,10 +18,9 @@ class RectTransform;
 
 namespace game {
 
-class TrueFall : public fw::Component {
+class TrueFall : public fw::Component, public flags::TrueFall {
     FW_CLASS(TrueFall)
 public:
-    static inline bool _boolTrue = false;
     // The effect templates.
     static constexpr const char* TruesPath = "TrueFall/Trues";
     static constexpr const char* FallsPath = "TrueFall/Falls";

@@ -1,6 +1,6 @@
 #include "behaviours/ViewDrag.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/ManaLevel.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
@@ -19,7 +19,7 @@ void ViewDrag::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::View);
 }
 
-void ViewDrag::Start() { swipe = false; }
+void ViewDrag::Start() { flags::ViewDrag::ClearAtStart(); }
 
 void ViewDrag::Update() {
     Track(false);

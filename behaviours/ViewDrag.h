@@ -7,14 +7,13 @@
 //               raises ManaLevel's _level
 #pragma once
 #include "behaviours/Swipes.h"
+#include "core/Flags.h"
 
 namespace game {
 
-class ViewDrag : public SwipeTracker {
+class ViewDrag : public SwipeTracker, public flags::ViewDrag {
     FW_CLASS(ViewDrag)
 public:
-    static inline bool swipe = false;
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;

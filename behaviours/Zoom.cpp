@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -160,7 +160,7 @@ void TuanZoomIn::Reflect(fw::Reflector& r) {
 }
 
 void TuanZoomIn::Start() {
-    _boolItem = false;
+    flags::TuanZoomIn::ClearAtStart();
     PinchZoomBase::Start();
 }
 

@@ -14,6 +14,7 @@
 //                locks at 0.5
 //   TuanZoomOut  empty
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -21,6 +22,8 @@ namespace game {
 // What the pinch components share: the fixed limits, the measurement and the scale steps.
 class PinchZoomBase : public fw::Component {
 public:
+    // A press under way on zoom's node (false without a component).
+    static bool Pressed(const PinchZoomBase* zoom) { return zoom && zoom->_bool; }
     // The last pivot; never changed, so the node only scales about its own pivot.
     static inline fw::Vec3 prevPos{0, 0, 0};
 
@@ -91,10 +94,9 @@ protected:
     void OnPinch(float d) override;
 };
 
-class TuanZoomIn : public PinchZoomBase {
+class TuanZoomIn : public PinchZoomBase, public flags::TuanZoomIn {
     FW_CLASS(TuanZoomIn)
 public:
-    static inline bool _boolItem = false;  // goal reached (cleared when one is first enabled)
     int k = 0;                             // not used
 
     void Reflect(fw::Reflector& r) override;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/Level.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"

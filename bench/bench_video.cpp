@@ -41,12 +41,25 @@ const std::string& Trailer() {
 
 fw::Renderer& Headless() {
     static fw::Renderer* r = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) setenv("SDL_VIDEODRIVER", "dummy", 0);
         auto* rd = new fw::Renderer();
         rd->Init(720, 1280, true, "video bench");
         return rd;
     }();
     return *r;
+}
+
+// A real window (under X, e.g. xvfb-run), or null without a display.
+fw::Renderer* Window() {
+    static fw::Renderer* r = [] {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) return static_cast<fw::Renderer*>(nullptr);
+        auto* rd = new fw::Renderer();
+        if (!rd->Init(720, 1280, false, "video bench")) return static_cast<fw::Renderer*>(nullptr);
+        return rd;
+    }();
+    return r;
 }
 
 double CpuSeconds(clockid_t id) {
@@ -80,10 +93,13 @@ BENCHMARK(BM_VideoOpenAndFirstPicture)->Unit(benchmark::kMillisecond)->Iteration
 // One frame of the widget's screen while the video plays in real time: the player's step and
 // the screen's draw (take the picture due, upload it when it changed, draw it). Frames come
 // 1/60 s apart; the main thread's processor time in them is what is timed (wall_us: the same
-// in wall time). Headless the draw is the software renderer's; in the window it is queued.
+// in wall time). Arg 0: headless, the software renderer draws at once; arg 1: a window (needs
+// a display), where the draw is queued and the frame is shown after the timed part.
 void BM_VideoScreenFrameWhilePlaying(benchmark::State& state) {
     if (Trailer().empty()) return state.SkipWithError("ffmpeg could not make the video");
-    fw::Renderer& rd = Headless();
+    fw::Renderer* window = state.range(0) == 1 ? Window() : nullptr;
+    if (state.range(0) == 1 && !window) return state.SkipWithError("no display for a window");
+    fw::Renderer& rd = window ? *window : Headless();
     fw::VideoPlayer::SetDecodeMode(fw::VideoDecodeMode::Worker);
     fw::Engine engine;
     std::vector<std::string> errors;
@@ -116,6 +132,10 @@ void BM_VideoScreenFrameWhilePlaying(benchmark::State& state) {
         wall += std::chrono::duration<double>(Clock::now() - t0).count();
         // The main thread's own time: the machine's other work does not count.
         state.SetIterationTime(CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0);
+        if (window) {
+            window->Present();
+            window->BeginFrame({0, 0, 0, 1});
+        }
         if (player->PictureSerial() != lastSerial) ++pictures, lastSerial = player->PictureSerial();
     }
     state.counters["wall_us"] = 1e6 * wall / static_cast<double>(state.iterations());
@@ -124,7 +144,7 @@ void BM_VideoScreenFrameWhilePlaying(benchmark::State& state) {
     player->Stop();
     fw::VideoPlayer::SetDecodeMode(fw::VideoDecodeMode::Auto);
 }
-BENCHMARK(BM_VideoScreenFrameWhilePlaying)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(240);
+BENCHMARK(BM_VideoScreenFrameWhilePlaying)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(240);
 
 // The decoding thread's processor time over 4 s of real-time play at 30 pictures a second,
 // as a share of one core: at the widget's size (arg 0) and at the video's own (arg 1).

@@ -1,7 +1,7 @@
 #include "core/Level.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "core/GameShell.h"
 #include "core/LevelSound.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Registry.h"
@@ -95,7 +95,7 @@ void Level::HideHint() {
 bool Level::IsHintShown() const { return hint && hint->ActiveSelf(); }
 
 void Level::DOWin() {
-    if (GameController::instance) GameController::instance->CheckWin();
+    GameShell::CheckWin();
 }
 
 }  // namespace game

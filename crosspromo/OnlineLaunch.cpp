@@ -23,9 +23,9 @@ void InstallFromCommandLine(fw::App& app) {
 struct Registrar {
     Registrar() {
         fw::App::RegisterOption({"--remote-config", true,
-                                 "remote configuration: an http(s) URL or a file of a JSON object"});
+                                 "remote configuration: an http(s) URL or a file of a JSON object", "URL"});
         fw::App::RegisterOption({"--push-message", true,
-                                 "deliver a push message (JSON), e.g. {\"data\":{\"a\":\"1\"}}"});
+                                 "deliver a push message (JSON), e.g. {\"data\":{\"a\":\"1\"}}", "JSON"});
         fw::App::AddStartupHook(fw::App::Stage::BeforeScene, InstallFromCommandLine);
     }
 } g_registrar;

@@ -21,6 +21,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/ServiceHost.h"
+#include "services/ServiceControl.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -36,6 +37,19 @@ const fw::CodeText kOffline{"crossads.offline", "crosspromo/CrossAds:Frame/tv/Na
 }  // namespace
 
 FW_REGISTER(TBcrossinstall);
+
+namespace {
+// The remote list arrives through the service control (ServiceControl::crossPromotionList).
+const bool g_listHook = [] {
+    ServiceControl::crossPromotionList = [](const std::string& text) {
+        TBcrossinstall* cross = TBcrossinstall::instance;
+        if (!cross) return false;
+        cross->InitCrossAds(text);
+        return true;
+    };
+    return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "early_levels/Lv10_DragPaint.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Triggers.h"
 #include "behaviours/Characters.h"
 #include "behaviours/Hints.h"

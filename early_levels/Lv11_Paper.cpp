@@ -1,6 +1,6 @@
 #include "early_levels/Lv11_Paper.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"

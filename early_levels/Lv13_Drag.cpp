@@ -1,7 +1,7 @@
 #include "early_levels/Lv13_Drag.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/TrueFall.h"
 #include "platform/audio/AudioSource.h"

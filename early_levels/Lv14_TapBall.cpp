@@ -1,11 +1,10 @@
 #include "early_levels/Lv14_TapBall.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/TrueFall.h"
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
@@ -54,8 +53,8 @@ void Lv14_TapBall::Start() {
 }
 
 void Lv14_TapBall::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(nullptr);
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(nullptr);
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;

@@ -1,6 +1,6 @@
 #include "early_levels/Lv15_Button.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"

@@ -7,8 +7,7 @@ namespace game {
 FW_REGISTER(Lv17_Hint);
 
 void Lv17_Hint::Start() {
-    _boolHintOff = false;
-    _boolHint = false;
+    flags::Lv17_Hint::ClearAtStart();
 }
 
 }  // namespace game

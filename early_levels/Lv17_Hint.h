@@ -3,17 +3,14 @@
 // cleared by the Lv17_Swipe pages) it points at that tap (Hints2); TapButton raises
 // _boolHintOff at the win, which hides both.
 #pragma once
+#include "core/Flags.h"
 #include "early_levels/TwoStepHint.h"
 
 namespace game {
 
-class Lv17_Hint : public TwoStepHint {
+class Lv17_Hint : public TwoStepHint, public flags::Lv17_Hint {
     FW_CLASS(Lv17_Hint)
 public:
-    static inline bool _boolHintOff = false;   // hide the hint (raised at the win)
-    static inline bool _boolHint = false;      // show step 2
-    static inline bool _boolHint1 = false;     // not used
-
     void Start() override;
 
 protected:

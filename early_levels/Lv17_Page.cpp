@@ -1,6 +1,6 @@
 #include "early_levels/Lv17_Page.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "early_levels/Lv17_Swipe.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
 #include "early_levels/Lv17_Hint.h"
 #include "platform/scene/Registry.h"

@@ -2,14 +2,14 @@
 // parentObject by 0.07 a moved frame (15 frames from 1 reach 2.05); at twice its size
 // _boolItem rises, and ScaleObj plays the ending.
 #pragma once
+#include "core/Flags.h"
 #include "early_levels/EarlyPinch.h"
 
 namespace game {
 
-class Lv19_Zoom : public EarlyPinch {
+class Lv19_Zoom : public EarlyPinch, public flags::Lv19_Zoom {
     FW_CLASS(Lv19_Zoom)
 public:
-    static inline bool _boolItem = false;   // the goal was reached
     static constexpr float kGoalScale = 2;
 
     Lv19_Zoom() { scale_factor = 0.07f; MIN_SCALE = 0.1f; }

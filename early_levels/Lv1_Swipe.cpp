@@ -13,7 +13,7 @@ bool Lv1_Swipe::Sliding(fw::Vec2 d) { return std::fabs(d.x) != std::fabs(d.y); }
 
 void Lv1_Swipe::Reflect(fw::Reflector& r) { ReflectTracker(r); }
 
-void Lv1_Swipe::Start() { swipe = false; }
+void Lv1_Swipe::Start() { flags::Lv1_Swipe::ClearAtStart(); }
 
 void Lv1_Swipe::Update() { Detect(swipe); }
 

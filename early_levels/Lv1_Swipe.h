@@ -4,15 +4,13 @@
 // is the same detector with flags of its own.
 #pragma once
 #include "behaviours/Swipes.h"
+#include "core/Flags.h"
 
 namespace game {
 
-class Lv1_Swipe : public SwipeTracker {
+class Lv1_Swipe : public SwipeTracker, public flags::Lv1_Swipe {
     FW_CLASS(Lv1_Swipe)
 public:
-    static inline bool swipe = false;
-    static inline bool swipe1 = false;   // not used
-
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;

@@ -1,6 +1,6 @@
 #include "early_levels/Lv21_Target.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Taps.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"

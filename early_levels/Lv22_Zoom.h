@@ -4,6 +4,7 @@
 // back: before the growth with the fail sound, after it by raising _boolItem, which
 // ScaleApple watches to play the ending.
 #pragma once
+#include "core/Flags.h"
 #include "early_levels/EarlyPinch.h"
 
 namespace fw {
@@ -12,10 +13,9 @@ class AudioSource;
 
 namespace game {
 
-class Lv22_Zoom : public EarlyPinch {
+class Lv22_Zoom : public EarlyPinch, public flags::Lv22_Zoom {
     FW_CLASS(Lv22_Zoom)
 public:
-    static inline bool _boolItem = false;   // solved (read by ScaleApple)
     static constexpr float kGoalScale = 2;
 
     fw::Ref<fw::Node> Apple;

@@ -1,6 +1,6 @@
 #include "early_levels/Lv23_Zoom.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Triggers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"

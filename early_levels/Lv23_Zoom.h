@@ -5,6 +5,7 @@
 // seconds (Dog2 instead of Dog1 and Cord); dropped anywhere else it runs back with the fail
 // sound. The puppy solves nothing.
 #pragma once
+#include "core/Flags.h"
 #include "early_levels/EarlyPinch.h"
 
 namespace fw {
@@ -14,10 +15,9 @@ class RectTransform;
 
 namespace game {
 
-class Lv23_Zoom : public EarlyPinch {
+class Lv23_Zoom : public EarlyPinch, public flags::Lv23_Zoom {
     FW_CLASS(Lv23_Zoom)
 public:
-    static inline bool _boolItem = false;   // the goal was reached (read by ScaleSmall)
     static constexpr float kGoalScale = 0.5f;
     // Seconds the puppy plays before it comes back.
     static constexpr float kPlaySeconds = 2;

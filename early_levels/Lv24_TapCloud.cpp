@@ -1,7 +1,7 @@
 #include "early_levels/Lv24_TapCloud.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "early_levels/Lv25_Sound.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 

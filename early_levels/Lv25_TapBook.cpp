@@ -1,7 +1,7 @@
 #include "early_levels/Lv25_TapBook.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "early_levels/Lv26_DragLimit.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"

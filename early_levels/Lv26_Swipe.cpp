@@ -1,6 +1,6 @@
 #include "early_levels/Lv26_Swipe.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"

@@ -1,7 +1,7 @@
 #include "early_levels/Lv27_TapLight.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"

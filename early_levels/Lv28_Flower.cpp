@@ -1,7 +1,7 @@
 #include "early_levels/Lv28_Flower.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"

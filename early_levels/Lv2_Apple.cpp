@@ -1,6 +1,6 @@
 #include "early_levels/Lv2_Apple.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 

@@ -1,6 +1,6 @@
 #include "early_levels/Lv2_RomOut.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,7 +23,7 @@ void Lv2_RomOut::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv2_RomOut::Start() {
-    _boolItem = false;
+    flags::Lv2_RomOut::ClearAtStart();
     PinchZoomBase::Start();
     v = idiom::DefaultPosition(Dumbbell);
 }

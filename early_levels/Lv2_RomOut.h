@@ -4,13 +4,13 @@
 // dumbbell before that only snaps it back with the fail sound (it does so every time).
 #pragma once
 #include "behaviours/Zoom.h"
+#include "core/Flags.h"
 
 namespace game {
 
-class Lv2_RomOut : public PinchZoomBase {
+class Lv2_RomOut : public PinchZoomBase, public flags::Lv2_RomOut {
     FW_CLASS(Lv2_RomOut)
 public:
-    static inline bool _boolItem = false;   // solved (read by MoveSwipe)
     // Scale at which the pinch is done.
     static constexpr float kGoalScale = 2.5f;
 

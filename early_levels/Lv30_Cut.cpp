@@ -2,7 +2,7 @@
 
 #include "early_levels/Lv30_Drag.h"
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -11,8 +11,8 @@ namespace game {
 FW_REGISTER(Lv30_Cut);
 
 void Lv30_Cut::Update() {
-    if (!script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(nullptr);
+    if (!idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(nullptr);
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     Lv30_Drag::_boolItem = true;

@@ -1,7 +1,7 @@
 #include "early_levels/Lv30_Drag.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/TrueFall.h"
 #include "platform/audio/AudioSource.h"
@@ -24,7 +24,7 @@ void Lv30_Drag::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv30_Drag::Start() {
-    _boolItem = false;
+    flags::Lv30_Drag::ClearAtStart();
     audioSource = idiom::OwnAudioSource(this);
 }
 

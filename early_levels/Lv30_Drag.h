@@ -3,6 +3,7 @@
 // character's walking reaction, the hint-off and the tick flags rise; a second later Water
 // shows (with the own sound). It then waits for another cut.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -11,10 +12,9 @@ class AudioSource;
 
 namespace game {
 
-class Lv30_Drag : public fw::Component {
+class Lv30_Drag : public fw::Component, public flags::Lv30_Drag {
     FW_CLASS(Lv30_Drag)
 public:
-    static inline bool _boolItem = false;   // the rope was cut (raised by Lv30_Cut)
     static constexpr float kWaterSeconds = 1;
 
     fw::Ref<fw::Node> Cord1, Cord2, Water, Effect;

@@ -7,8 +7,7 @@ namespace game {
 FW_REGISTER(Lv30_Swipe);
 
 void Lv30_Swipe::Start() {
-    swipe = false;
-    swipeD = false;
+    flags::Lv30_Swipe::ClearAtStart();
     _boolDum = false;
 }
 

@@ -1,7 +1,7 @@
 #include "early_levels/Lv31_TapHint.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/TrueFall.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"

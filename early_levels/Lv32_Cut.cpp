@@ -1,9 +1,8 @@
 #include "early_levels/Lv32_Cut.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -23,8 +22,8 @@ void Lv32_Cut::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv32_Cut::Update() {
-    if (!script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(nullptr);
+    if (!idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(nullptr);
     if (!link || !Lv30_Swipe::swipe) return;
     idiom::Hide(Love.get());
     idiom::Hide(Effect.get());

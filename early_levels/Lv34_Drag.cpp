@@ -1,7 +1,7 @@
 #include "early_levels/Lv34_Drag.h"
 
 #include "behaviours/Characters.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/TrueFall.h"
 #include "early_levels/Lv34_Hints.h"
 #include "platform/audio/AudioSource.h"
@@ -34,7 +34,7 @@ void Lv34_Drag::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv34_Drag::Start() {
-    _boolFish1 = _boolFish2 = _boolFish3 = _boolFish4 = false;
+    flags::Lv34_Drag::ClearAtStart();
     rect = idiom::RectOf(Item.get());
     if (Item) v = Item->localPosition;
     audioSource = idiom::OwnAudioSource(this);

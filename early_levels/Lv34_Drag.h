@@ -4,6 +4,7 @@
 // (read by Lv34_Hints) and plays its own sound. Touching its target (tag "other") after
 // exactly four fish swaps the scene to its ending and raises the ending flags.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -13,11 +14,9 @@ class RectTransform;
 
 namespace game {
 
-class Lv34_Drag : public fw::Component {
+class Lv34_Drag : public fw::Component, public flags::Lv34_Drag {
     FW_CLASS(Lv34_Drag)
 public:
-    static inline bool _boolFish1 = false, _boolFish2 = false, _boolFish3 = false,
-                       _boolFish4 = false;   // that fish was touched
     // The band of start heights in which the fish follows the finger, local units.
     static constexpr float kBandLow = -241, kBandHigh = 211;
     // Growth per fish, and the number of fish that make it big enough.

@@ -1,12 +1,12 @@
 #include "early_levels/Lv34_Hints.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
+#include "core/Flags.h"
 #include "early_levels/Lv21_Target.h"
 #include "early_levels/Lv34_Drag.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
-#include "screens/GamePlay.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void Lv34_Hints::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv34_Hints::Start() {
-    _boolHintOff = false;
+    flags::Lv34_Hints::ClearAtStart();
     _boolItem = false;
 }
 
@@ -44,7 +44,7 @@ int Lv34_Hints::NextTarget(bool f1, bool f2, bool f3, bool f4) {
 }
 
 void Lv34_Hints::FixedUpdate() {
-    if (GamePlay::_boolHint && Fish) {
+    if (flags::GamePlay::_boolHint && Fish) {
         if (!_boolItem) {
             node()->SetPosition(Fish->Position());
             _boolItem = true;
@@ -64,7 +64,7 @@ void Lv34_Hints::FixedUpdate() {
         }
     }
     if (_boolHintOff) {
-        GamePlay::_boolHint = false;
+        flags::GamePlay::_boolHint = false;
         idiom::Hide(Hint.get());
         _boolHintOff = false;
     }

@@ -4,14 +4,14 @@
 // the rod once all four are eaten; within 0.2 world units of it, it starts over from the fish.
 // _boolHintOff (raised at the win) hides it and uses the HUD's hint up.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace game {
 
-class Lv34_Hints : public fw::Component {
+class Lv34_Hints : public fw::Component, public flags::Lv34_Hints {
     FW_CLASS(Lv34_Hints)
 public:
-    static inline bool _boolHintOff = false;
     // How near the target the pointer starts over, world units.
     static constexpr float kArrive = 0.2f;
 

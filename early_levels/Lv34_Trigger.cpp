@@ -1,6 +1,6 @@
 #include "early_levels/Lv34_Trigger.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {

@@ -7,8 +7,7 @@ namespace game {
 FW_REGISTER(Lv6_ManaHint);
 
 void Lv6_ManaHint::Start() {
-    _boolHintOff = false;
-    _boolHint = false;
+    flags::Lv6_ManaHint::ClearAtStart();
 }
 
 }  // namespace game

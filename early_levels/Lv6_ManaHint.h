@@ -2,16 +2,14 @@
 // (Hints1); when Lv6_Move has slid the cabinet away it raises _boolHint and the hint points
 // at the plug (Hints2); Rotton_Cord raises _boolHintOff at the win, which hides both.
 #pragma once
+#include "core/Flags.h"
 #include "early_levels/TwoStepHint.h"
 
 namespace game {
 
-class Lv6_ManaHint : public TwoStepHint {
+class Lv6_ManaHint : public TwoStepHint, public flags::Lv6_ManaHint {
     FW_CLASS(Lv6_ManaHint)
 public:
-    static inline bool _boolHintOff = false;   // hide the hint (raised at the win)
-    static inline bool _boolHint = false;      // show step 2
-
     void Start() override;
 
 protected:

@@ -1,6 +1,6 @@
 #include "early_levels/Lv6_Move.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Swipes.h"
 #include "early_levels/Lv6_ManaHint.h"
 #include "platform/scene/Registry.h"
@@ -30,7 +30,7 @@ void Lv6_Move::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv6_Move::Start() {
-    _bool = false;
+    flags::Lv6_Move::ClearAtStart();
     _boolItem = false;
     rect = idiom::RectOf(Cabinet.get());
 }

@@ -3,6 +3,7 @@
 // Door1, moves Lv6_ManaHint on to its second step and raises _bool, after which Rotton_Cord's
 // first door stays shut. It acts once per level.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -11,11 +12,9 @@ class RectTransform;
 
 namespace game {
 
-class Lv6_Move : public fw::Component {
+class Lv6_Move : public fw::Component, public flags::Lv6_Move {
     FW_CLASS(Lv6_Move)
 public:
-    static inline bool _bool = false;   // the cabinet has moved
-
     fw::Ref<fw::Node> Cabinet;          // the node that slides
     fw::Vec2 Pos;                       // its target local position
     fw::Vec2 Pos1;                      // not used

@@ -1,6 +1,6 @@
 #include "early_levels/Lv9_ZoomOut.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Triggers.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

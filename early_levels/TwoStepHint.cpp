@@ -1,7 +1,7 @@
 #include "early_levels/TwoStepHint.h"
 
-#include "behaviours/DragIdioms.h"
-#include "screens/GamePlay.h"
+#include "idioms/Idioms.h"
+#include "core/Flags.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void TwoStepHint::Validate(fw::ValidationReport& report) const {
 void TwoStepHint::FixedUpdate() { Switch(Step2(), HintOff(), HidesSecond()); }
 
 void TwoStepHint::Switch(bool step2, bool& hintOff, bool hideSecond) {
-    if (!GamePlay::_boolHint) return;
+    if (!flags::GamePlay::_boolHint) return;
     if (step2) {
         idiom::Hide(Hints1.get());
         idiom::Show(Hints2.get());
@@ -28,7 +28,7 @@ void TwoStepHint::Switch(bool step2, bool& hintOff, bool hideSecond) {
     if (hintOff) {
         idiom::Hide(Hints1.get());
         idiom::Hide(Hints2.get());
-        GamePlay::_boolHint = false;
+        flags::GamePlay::_boolHint = false;
         hintOff = false;
     }
 }

@@ -1,10 +1,10 @@
 #include "levels/DecoyItemDropLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
-DecoyItemDropLevel::DecoyItemDropLevel() : radius(script::kDropRadius) {}
+DecoyItemDropLevel::DecoyItemDropLevel() : radius(idiom::kDropRadius) {}
 
 void DecoyItemDropLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
@@ -44,28 +44,28 @@ void DecoyItemDropLevel::Start() {
 
 void DecoyItemDropLevel::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
+    idiom::FollowUnder(Item, ParentItem);
 }
 
 void DecoyItemDropLevel::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    if (script::Dropped(Item, Pos, radius))
-        script::ItemSuccess(this, boolItem, {Item, Item1}, {Item2});
+    idiom::GoHome(Item, ParentItem1);
+    if (idiom::Dropped(Item, Pos, radius))
+        idiom::ItemSuccess(this, boolItem, {Item, Item1}, {Item2});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void DecoyItemDropLevel::DragObj1() {
     if (boolItem) return;
-    script::FollowUnder(Obj1, ParentItem);
+    idiom::FollowUnder(Obj1, ParentItem);
 }
 
 void DecoyItemDropLevel::EndDragObj1() { EndDragDecoy(Obj1, v1); }
 
 void DecoyItemDropLevel::DragObj2() {
     if (boolItem) return;
-    script::FollowUnder(Obj2, ParentItem);
+    idiom::FollowUnder(Obj2, ParentItem);
 }
 
 void DecoyItemDropLevel::EndDragObj2() { EndDragDecoy(Obj2, v2); }
@@ -75,9 +75,9 @@ fw::Node* DecoyItemDropLevel::DecoyHome() const { return ParentItem1.get(); }
 // A decoy snaps back first and then goes under its home parent.
 void DecoyItemDropLevel::EndDragDecoy(fw::Node* n, fw::Vec2 def) {
     if (boolItem) return;
-    script::PlayFail();
+    idiom::PlayFail();
     idiom::SnapBack(n, def);
-    script::GoHome(n, DecoyHome());
+    idiom::GoHome(n, DecoyHome());
 }
 
 }  // namespace game

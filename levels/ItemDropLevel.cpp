@@ -1,10 +1,10 @@
 #include "levels/ItemDropLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
-ItemDropLevel::ItemDropLevel() : radius(script::kDropRadius) {}
+ItemDropLevel::ItemDropLevel() : radius(idiom::kDropRadius) {}
 
 void ItemDropLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
@@ -26,15 +26,15 @@ void ItemDropLevel::Start() {
 
 void ItemDropLevel::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void ItemDropLevel::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, radius))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, radius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "levels/ItemDropUnderLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
-ItemDropUnderLevel::ItemDropUnderLevel() : radius(script::kDropRadius) {}
+ItemDropUnderLevel::ItemDropUnderLevel() : radius(idiom::kDropRadius) {}
 
 void ItemDropUnderLevel::Reflect(fw::Reflector& r) {
     Level::Reflect(r);
@@ -32,16 +32,16 @@ void ItemDropUnderLevel::Start() {
 
 void ItemDropUnderLevel::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
+    idiom::FollowUnder(Item, ParentItem);
 }
 
 void ItemDropUnderLevel::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    if (script::Dropped(Item, Pos, radius))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    idiom::GoHome(Item, ParentItem1);
+    if (idiom::Dropped(Item, Pos, radius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

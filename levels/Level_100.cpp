@@ -1,7 +1,7 @@
 #include "levels/Level_100.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -26,10 +26,10 @@ void Level_100::Validate(fw::ValidationReport& report) const {
 void Level_100::Start() { boolItem = false; }
 
 void Level_100::Update() {
-    if (boolItem || !script::Live(this) || !script::Consume(Swipes::swipeD, false)) return;
+    if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::swipeD, false)) return;
     boolItem = true;
-    script::HideAll({Curtain, Sunlight});
-    script::ShowAll({Curtain1, Image});
+    idiom::HideAll({Curtain, Sunlight});
+    idiom::ShowAll({Curtain1, Image});
     HideHint();
     idiom::WinCheck();
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_101.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -17,8 +17,8 @@ void Level_101::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_101::OnUpdate() {
-    script::Hide(before);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Hide(before);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

@@ -33,13 +33,13 @@ void Level_103::EndDrag() {
     slide_.End();
     bool matched = false;
     for (const auto& end : target) {
-        if (!script::Dropped(objDrag, end.get(), offsetWin)) continue;
+        if (!idiom::Dropped(objDrag, end.get(), offsetWin)) continue;
         matched = true;
         isWin = true;
         idiom::WinCheck();
         idiom::LockRelay(objDrag);
     }
-    if (!matched) script::Miss(objDrag, posDefault);
+    if (!matched) idiom::Miss(objDrag, posDefault);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::X();
+    idiom::Slide slide_ = idiom::Slide::X();
 };
 
 }  // namespace game

@@ -38,7 +38,7 @@ void Level_104::Validate(fw::ValidationReport& report) const {
 void Level_104::Start() {
     posDefault = idiom::DefaultPosition(objDrag);
     posBroomDefault = idiom::DefaultPosition(objBroom);
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_104::Drag() {
@@ -46,40 +46,40 @@ void Level_104::Drag() {
         isUseHint = true;
         HideHint();
     }
-    if (!slide_.isClick) script::PlayLevelAudio(audioSource);
+    if (!slide_.isClick) idiom::PlayLevelAudio(audioSource);
     slide_.Drag(objDrag);
 }
 
 void Level_104::EndDrag() {
     slide_.End();
-    if (!script::Dropped(objDrag, target, offsetWin)) {
-        script::Miss(objDrag, posDefault);
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
         return;
     }
     if (objDrag && target) objDrag->localPosition = target->localPosition;
     idiom::LockRelay(objDrag);
-    if (isUseHint) script::Show(hint2);
-    else script::Show(btnHint2);
+    if (isUseHint) idiom::Show(hint2);
+    else idiom::Show(btnHint2);
 }
 
 void Level_104::Tap() {
-    script::PlayTap();
-    script::SetButton(btnLight, false);
-    script::Hide(hint2);
-    script::Show(lighting);
+    idiom::PlayTap();
+    idiom::SetButton(btnLight, false);
+    idiom::Hide(hint2);
+    idiom::Show(lighting);
     idiom::WinCheck();
 }
 
 void Level_104::BtnHint2() {
     fw::Ref<Level_104> self = this;
-    script::PressSecondHint(this, hint2, [self] {
+    idiom::PressSecondHint(this, hint2, [self] {
         self->HideHint();
-        script::Hide(self->btnHint2);
+        idiom::Hide(self->btnHint2);
     });
 }
 
-void Level_104::DragBroom() { script::FollowZ(objBroom); }
+void Level_104::DragBroom() { idiom::FollowZ(objBroom); }
 
-void Level_104::EndDragBroom() { script::Miss(objBroom, posBroomDefault); }
+void Level_104::EndDragBroom() { idiom::Miss(objBroom, posBroomDefault); }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // the switch (shown at once when the level's hint was in use). The broom is a decoy.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace fw {
 class AudioSource;
@@ -39,7 +39,7 @@ public:
     void EndDragBroom();
 
 private:
-    script::Slide slide_ = script::Slide::X().Max(kSlideLimitX);
+    idiom::Slide slide_ = idiom::Slide::X().Max(kSlideLimitX);
 };
 
 }  // namespace game

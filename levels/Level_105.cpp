@@ -1,6 +1,6 @@
 #include "levels/Level_105.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -8,7 +8,7 @@ namespace game {
 FW_REGISTER(Level_105);
 
 void Level_105::OnUpdate() {
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_106.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -44,24 +44,24 @@ void Level_106::OnUpdate() {
 
 void Level_106::DragItem() {
     HideHint();
-    script::FollowZ(objDrag);
+    idiom::FollowZ(objDrag);
 }
 
 void Level_106::EndDragItemWithTarget() {
-    if (script::Dropped(objDrag, target1, offset) || script::Dropped(objDrag, target2, offset)) {
-        script::Report(this);
+    if (idiom::Dropped(objDrag, target1, offset) || idiom::Dropped(objDrag, target2, offset)) {
+        idiom::Report(this);
         idiom::LockRelay(objDrag);
         return;
     }
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 void Level_106::TapTree() {
-    script::PlayTap();
+    idiom::PlayTap();
     HideHint();
-    script::SetButton(tree, false);
+    idiom::SetButton(tree, false);
     fw::Ref<fw::Node> btn = tree;
-    script::Shake(rectTree, kTreeShake)->OnComplete([btn] { script::SetButton(btn.get(), true); });
+    idiom::Shake(rectTree, kTreeShake)->OnComplete([btn] { idiom::SetButton(btn.get(), true); });
 }
 
 }  // namespace game

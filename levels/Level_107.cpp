@@ -1,6 +1,6 @@
 #include "levels/Level_107.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 
@@ -53,26 +53,26 @@ void Level_107::TapDoor() {
     const bool knocked = rule.Tap(fw::Time::time, clickdelay);
     clicked = rule.clicked;
     clicktime = rule.clicktime;
-    script::PlayClip(tapDoor);
+    idiom::PlayClip(tapDoor);
     if (!knocked) return;
-    script::SetButton(btnDoor, false);
-    script::Hide(btnDoor);
+    idiom::SetButton(btnDoor, false);
+    idiom::Hide(btnDoor);
     idiom::WinCheck();
     HideHint();
 }
 
 void Level_107::TapPicture() {
-    script::PlayTap();
+    idiom::PlayTap();
     HideHint();
-    script::SetButton(btnPicture, false);
+    idiom::SetButton(btnPicture, false);
     fw::Ref<fw::Node> btn = btnPicture;
-    script::Shake(picture, kPictureShake)->OnComplete([btn] { script::SetButton(btn, true); });
+    idiom::Shake(picture, kPictureShake)->OnComplete([btn] { idiom::SetButton(btn, true); });
 }
 
 void Level_107::TapCabinetDoor(int isOpen) {
-    script::PlayClip(audioClip);
-    if (isOpen == 1) script::Replace(cabinetDoorOpen, cabinetDoorClose);
-    else script::Replace(cabinetDoorClose, cabinetDoorOpen);
+    idiom::PlayClip(audioClip);
+    if (isOpen == 1) idiom::Replace(cabinetDoorOpen, cabinetDoorClose);
+    else idiom::Replace(cabinetDoorClose, cabinetDoorOpen);
 }
 
 }  // namespace game

@@ -39,36 +39,36 @@ void Level_108::Validate(fw::ValidationReport& report) const {
 void Level_108::Start() { posDefault = idiom::DefaultPosition(objDrag); }
 
 void Level_108::OnUpdate() {
-    script::Hide(hint2);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Hide(hint2);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_108::TapBag() {
     if (isDrag) return;
-    script::PlayClip(openBag);
-    script::OfferSecondHint(this, hint2, btnHint2, kHint2DelaySeconds);
-    script::SetButton(btnBag, false);
-    script::Show(phone);
+    idiom::PlayClip(openBag);
+    idiom::OfferSecondHint(this, hint2, btnHint2, kHint2DelaySeconds);
+    idiom::SetButton(btnBag, false);
+    idiom::Show(phone);
 }
 
 void Level_108::BtnHint2() {
     fw::Ref<Level_108> self = this;
-    script::PressSecondHint(this, hint2, [self] {
+    idiom::PressSecondHint(this, hint2, [self] {
         if (!self) return;
         self->HideHint();
-        script::Hide(self->btnHint2);
+        idiom::Hide(self->btnHint2);
     });
 }
 
 void Level_108::DragItem() {
     isDrag = true;
     HideHint();
-    script::FollowZ(objDrag);
+    idiom::FollowZ(objDrag);
 }
 
 void Level_108::EndDrag() {
     isDrag = false;
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 }  // namespace game

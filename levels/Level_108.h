@@ -4,7 +4,7 @@
 // that always goes back; while it is dragged the bag does not open.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 

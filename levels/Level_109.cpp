@@ -1,7 +1,7 @@
 #include "levels/Level_109.h"
 
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -42,16 +42,16 @@ void Level_109::OnUpdate() {
 
 void Level_109::DragItem() {
     HideHint();
-    script::FollowZ(objDrag);
+    idiom::FollowZ(objDrag);
 }
 
-void Level_109::EndDrag() { script::Miss(objDrag, posDefault); }
+void Level_109::EndDrag() { idiom::Miss(objDrag, posDefault); }
 
 void Level_109::DragItem1() {
     HideHint();
-    script::FollowZ(objDrag1);
+    idiom::FollowZ(objDrag1);
 }
 
-void Level_109::EndDrag1() { script::Miss(objDrag1, posDefault1); }
+void Level_109::EndDrag1() { idiom::Miss(objDrag1, posDefault1); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_110.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -25,16 +25,16 @@ void Level_110::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_110::OnUpdate() {
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_110::TapBasket() {
-    script::PlayTap();
-    script::SetButton(btn, false);
+    idiom::PlayTap();
+    idiom::SetButton(btn, false);
     HideHint();
     fw::Ref<fw::Node> button = btn;
-    script::Shake(rect, kBasketShake, kBasketShakeLoops)->OnComplete([button] {
-        script::SetButton(button.get(), true);
+    idiom::Shake(rect, kBasketShake, kBasketShakeLoops)->OnComplete([button] {
+        idiom::SetButton(button.get(), true);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_111.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,13 +21,13 @@ void Level_111::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_111::Tap_Recycle() {
-    script::PlayClip(basket);
+    idiom::PlayClip(basket);
     ++k;
     if (k < 3) {
-        script::Shake(Recycle, script::Escalate(k, {2, 3}));
+        idiom::Shake(Recycle, idiom::Escalate(k, {2, 3}));
     } else if (k == 3) {
-        script::Shake(Recycle, 5);
-        script::SetButton(btn, false);
+        idiom::Shake(Recycle, 5);
+        idiom::SetButton(btn, false);
         HideHint();
         idiom::WinCheck();
     }

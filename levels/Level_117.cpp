@@ -1,6 +1,6 @@
 #include "levels/Level_117.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,13 +23,13 @@ void Level_117::Start() { v1 = idiom::DefaultPosition(Paint1); }
 
 void Level_117::DragPaint1() {
     if (_boolDrag1) return;
-    script::Follow(Paint1);
+    idiom::Follow(Paint1);
 }
 
 void Level_117::EndDragPaint1() {
     if (_boolDrag1) return;
-    if (!script::Dropped(Paint1, Paint2, script::kDropRadius, script::Drop::Inside)) {
-        script::Miss(Paint1, v1);
+    if (!idiom::Dropped(Paint1, Paint2, idiom::kDropRadius, idiom::Drop::Inside)) {
+        idiom::Miss(Paint1, v1);
         return;
     }
     Paint1->localPosition = Paint2->localPosition;

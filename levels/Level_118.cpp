@@ -1,6 +1,6 @@
 #include "levels/Level_118.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,19 +21,19 @@ void Level_118::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_118::Tap_Recycle() {
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k < 3) {
-        script::Shake(Recycle, script::Escalate(k, {2, 3}));
+        idiom::Shake(Recycle, idiom::Escalate(k, {2, 3}));
     } else if (k == 3) {
-        script::Shake(Recycle, 5);
+        idiom::Shake(Recycle, 5);
         StartRoutine(DelayLadder());
     }
 }
 
 fw::Routine Level_118::DelayLadder() {
     co_await fw::WaitSeconds(kLadderDelay);
-    script::Replace(Recycle, Recycle1);
+    idiom::Replace(Recycle, Recycle1);
     HideHint();
     idiom::WinCheck();
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_120.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -73,68 +73,68 @@ void Level_120::EndDrag1() {
         idiom::WinCheck();
     } else {
         k1 = 0;
-        script::PlayFail();
+        idiom::PlayFail();
     }
 }
 
 void Level_120::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_120::EndDrag() {
     if (boolItem) return;
-    script::PlayFail();
+    idiom::PlayFail();
     Item->localPosition = v;
 }
 
 void Level_120::DragBow() {
     if (boolItem) return;
-    script::FollowUnder(Bow1, Parent1);
+    idiom::FollowUnder(Bow1, Parent1);
 }
 
 // The ribbon springs back onto the gift without a sound.
 void Level_120::EndDragBow() {
     if (boolItem) return;
-    script::GoHome(Bow1, Parent);
+    idiom::GoHome(Bow1, Parent);
     Bow1->localPosition = v2;
 }
 
 void Level_120::Tap_Bow() {
     if (boolItem) return;
-    script::PlayTap();
+    idiom::PlayTap();
     ++k;
-    script::Shake(Bow, script::Escalate(k, {2, 3, 5}));
+    idiom::Shake(Bow, idiom::Escalate(k, {2, 3, 5}));
 }
 
 void Level_120::TapFridge1() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Hide(Fridge1);
-    script::ShowAll({Fridge2, Fridge3});
-    script::Hide(Fridge4);
+    idiom::PlayClip(audioClip);
+    idiom::Hide(Fridge1);
+    idiom::ShowAll({Fridge2, Fridge3});
+    idiom::Hide(Fridge4);
 }
 
 void Level_120::TapFridge2() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Show(Fridge1);
-    script::Hide(Fridge2);
+    idiom::PlayClip(audioClip);
+    idiom::Show(Fridge1);
+    idiom::Hide(Fridge2);
 }
 
 void Level_120::TapFridge3() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Show(Fridge1);
-    script::HideAll({Fridge2, Fridge3});
-    script::Show(Fridge4);
+    idiom::PlayClip(audioClip);
+    idiom::Show(Fridge1);
+    idiom::HideAll({Fridge2, Fridge3});
+    idiom::Show(Fridge4);
 }
 
 void Level_120::TapFridge4() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Show(Fridge3);
-    script::Hide(Fridge4);
+    idiom::PlayClip(audioClip);
+    idiom::Show(Fridge3);
+    idiom::Hide(Fridge4);
 }
 
 }  // namespace game

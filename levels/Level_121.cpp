@@ -29,11 +29,11 @@ void Level_121::Drag() {
 
 void Level_121::EndDrag() {
     slide_.End();
-    if (!script::Dropped(objDrag, target, offsetWin)) {
-        script::Miss(objDrag, posDefault);
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
         return;
     }
-    script::Hide(before);
+    idiom::Hide(before);
     idiom::LockRelay(objDrag);
     idiom::WinCheck();
 }

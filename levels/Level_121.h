@@ -3,7 +3,7 @@
 // level is won, otherwise it drops back shut.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::Y().Min(kSlideMinY);
+    idiom::Slide slide_ = idiom::Slide::Y().Min(kSlideMinY);
 };
 
 }  // namespace game

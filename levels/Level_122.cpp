@@ -1,6 +1,6 @@
 #include "levels/Level_122.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,13 +21,13 @@ void Level_122::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_122::TapUmbrella() {
-    script::PlayTap();
+    idiom::PlayTap();
     if (IsHintShown()) HideHint();
-    script::SetButton(btnUmbrella, false);
-    script::PlayClip(audioClip);
+    idiom::SetButton(btnUmbrella, false);
+    idiom::PlayClip(audioClip);
     fw::Ref<fw::Node> umbrella = umbrellaBefore;
-    script::Shake(umbrellaBefore, kShake)->OnComplete([umbrella] {
-        script::Hide(umbrella);
+    idiom::Shake(umbrellaBefore, kShake)->OnComplete([umbrella] {
+        idiom::Hide(umbrella);
         idiom::WinCheck();
     });
 }

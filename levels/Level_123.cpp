@@ -1,6 +1,6 @@
 #include "levels/Level_123.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -20,11 +20,11 @@ void Level_123::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_123::TapDoorGame() {
-    script::PlayTap();
+    idiom::PlayTap();
     if (IsHintShown()) HideHint();
-    script::SetButton(btnDoorGame, false);
-    script::Hide(btnDoorGame);
-    script::Show(doorGameOpen);
+    idiom::SetButton(btnDoorGame, false);
+    idiom::Hide(btnDoorGame);
+    idiom::Show(doorGameOpen);
     idiom::WinCheck();
 }
 

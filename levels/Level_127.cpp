@@ -1,6 +1,6 @@
 #include "levels/Level_127.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -34,11 +34,11 @@ void Level_127::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_127::TapGreenBtn() {
-    script::PlayTap();
+    idiom::PlayTap();
     HideHint();
-    script::SetButton(btnGreen, false);
-    script::SetPicture(btnGreen, greenClicked);
-    script::PlayClip(audioClip1);
+    idiom::SetButton(btnGreen, false);
+    idiom::SetPicture(btnGreen, greenClicked);
+    idiom::PlayClip(audioClip1);
     if (!mainMC) return;
     fw::Tw::LocalMoveY(mainMC, mainMC->localPosition.y + kLift, kLiftSeconds)
         ->OnComplete([] { idiom::WinCheck(); });
@@ -50,10 +50,10 @@ void Level_127::TapYellowBtn() { Decoy(btnYellow, yellowClicked); }
 
 void Level_127::Decoy(fw::Node* btn, const fw::Sprite& clicked) {
     HideHint();
-    script::PlayTap();
-    script::SetButton(btn, false);
-    script::SetPicture(btn, clicked);
-    script::PlayClip(audioClip);
+    idiom::PlayTap();
+    idiom::SetButton(btn, false);
+    idiom::SetPicture(btn, clicked);
+    idiom::PlayClip(audioClip);
     if (!mainMC || !supportMC) return;
     const float rest = mainMC->localPosition.y;
     fw::Ref<fw::Node> support = supportMC;

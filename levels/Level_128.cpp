@@ -28,8 +28,8 @@ void Level_128::Drag() {
 
 void Level_128::EndDrag() {
     slide_.End();
-    if (!script::Dropped(objDrag, target, offsetWin)) {
-        script::Miss(objDrag, posDefault);
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
         return;
     }
     idiom::WinCheck();

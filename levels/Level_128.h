@@ -3,7 +3,7 @@
 // otherwise it slides back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::X();
+    idiom::Slide slide_ = idiom::Slide::X();
 };
 
 }  // namespace game

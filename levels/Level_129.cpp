@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -30,7 +30,7 @@ void Level_129::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_129::Tap() {
-    script::SetButton(btn, false);
+    idiom::SetButton(btn, false);
     ++k;
     if (!btn) return;
     fw::Tw::LocalMoveY(btn, btn->localPosition.y - kPress, kPressSeconds)
@@ -38,20 +38,20 @@ void Level_129::Tap() {
 }
 
 void Level_129::Pressed() {
-    for (auto& b : fakeBalloons) script::Hide(b);
+    for (auto& b : fakeBalloons) idiom::Hide(b);
     if (k < kTaps) {
-        if (static_cast<size_t>(k) < fakeBalloons.size()) script::Show(fakeBalloons[k]);
-        script::PlayClip(audioClip);
+        if (static_cast<size_t>(k) < fakeBalloons.size()) idiom::Show(fakeBalloons[k]);
+        idiom::PlayClip(audioClip);
         fw::Ref<fw::Node> button = btn;
         fw::Tw::LocalMoveY(btn, btn->localPosition.y + kPress, kPressSeconds)
-            ->OnComplete([button] { script::SetButton(button, true); });
+            ->OnComplete([button] { idiom::SetButton(button, true); });
         return;
     }
     if (k == kTaps) {
         HideHint();
-        script::SetButton(btn, false);
-        script::Show(balloonBoom);
-        script::PlayClip(audioClipBoom);
+        idiom::SetButton(btn, false);
+        idiom::Show(balloonBoom);
+        idiom::PlayClip(audioClipBoom);
         idiom::WinCheck();
     }
 }

@@ -32,13 +32,13 @@ void Level_130::Start() {
 
 void Level_130::DragBall() {
     if (IsHintShown()) HideHint();
-    script::FollowZ(objBall);
+    idiom::FollowZ(objBall);
 }
 
 void Level_130::EndDragBall() {
-    if (!script::Passes(script::Drop::Beyond, script::LocalDistance(objBall, posDefault),
+    if (!idiom::Passes(idiom::Drop::Beyond, idiom::LocalDistance(objBall, posDefault),
                         kAwayDistance)) {
-        script::Miss(objBall, posDefault);
+        idiom::Miss(objBall, posDefault);
         return;
     }
     idiom::WinCheck();
@@ -47,7 +47,7 @@ void Level_130::EndDragBall() {
 
 void Level_130::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_130::EndDrag(fw::Node* node) { homes_.Miss(node); }

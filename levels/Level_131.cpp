@@ -1,6 +1,6 @@
 #include "levels/Level_131.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -32,26 +32,26 @@ void Level_131::Start() {
 }
 
 void Level_131::Tap() {
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     HideHint();
     ++k;
-    script::PlayClip(audioClip1);
-    script::Shake(rect, static_cast<float>(k), 1);
+    idiom::PlayClip(audioClip1);
+    idiom::Shake(rect, static_cast<float>(k), 1);
     if (k == kTaps) {
-        script::SetButton(btn, false);
-        script::Hide(btn);
+        idiom::SetButton(btn, false);
+        idiom::Hide(btn);
         idiom::WinCheck();
     }
 }
 
 void Level_131::DragItem() {
-    script::SetPicture(objDrag, imageDrag);
-    script::FollowZ(objDrag);
+    idiom::SetPicture(objDrag, imageDrag);
+    idiom::FollowZ(objDrag);
 }
 
 void Level_131::EndDrag() {
-    script::SetPicture(objDrag, imageNotDrag);
-    script::Miss(objDrag, v);
+    idiom::SetPicture(objDrag, imageNotDrag);
+    idiom::Miss(objDrag, v);
 }
 
 }  // namespace game

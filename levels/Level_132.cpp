@@ -1,8 +1,7 @@
 #include "levels/Level_132.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
 
@@ -20,17 +19,17 @@ void Level_132::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_132::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     OnUpdate();
 }
 
 void Level_132::OnUpdate() {
     Level::OnUpdate();
-    if (!script::Live(this) || !script::FingerOn(colliders, node())) return;
+    if (!idiom::Live(this) || !idiom::FingerOn(colliders, node())) return;
     auto* swipe = node()->GetComponent<Swipe>();
     if (!swipe || !swipe->enabled() || !swipe->SwipeDown()) return;
     HideHint();
-    script::Hide(colliders->node());
+    idiom::Hide(colliders->node());
     swipe->SetEnabled(false);
     idiom::WinCheck();
 }

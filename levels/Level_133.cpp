@@ -25,14 +25,14 @@ void Level_133::Validate(fw::ValidationReport& report) const {
 void Level_133::Start() { posDefault = idiom::DefaultPosition(obj); }
 
 void Level_133::Drag() {
-    if (!slide_.isClick) script::PlayClip(audioClip);
+    if (!slide_.isClick) idiom::PlayClip(audioClip);
     slide_.Drag(obj);
 }
 
 void Level_133::EndDrag() {
     slide_.End();
-    if (!script::Dropped(obj, target, offsetWin)) {
-        script::Miss(obj, posDefault);
+    if (!idiom::Dropped(obj, target, offsetWin)) {
+        idiom::Miss(obj, posDefault);
         return;
     }
     idiom::LockRelay(obj);

@@ -3,7 +3,7 @@
 // switch slides back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::X().Min(kSlideMinX).Max(kSlideMaxX);
+    idiom::Slide slide_ = idiom::Slide::X().Min(kSlideMinX).Max(kSlideMaxX);
 };
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -33,22 +32,22 @@ void Level_134::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_134::Start() {
-    swipe = swipeD = swipeR = swipeU = swipeL = swipe1 = false;
+    flags::Level_134::ClearAtStart();
     boolItem = isSound = isDraging = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
     scale = Cord->localScale;
     angles = Cord->localEuler;
 }
 
 void Level_134::Update() {
-    if (!script::Live(this)) return;
-    script::TrackSwipe(isDraging, startTouch, swipeDelta);
+    if (!idiom::Live(this)) return;
+    idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
 }
 
 void Level_134::test() {
     if (!isSound) {
         isSound = true;
-        script::PlayLevelAudio(audioSource);
+        idiom::PlayLevelAudio(audioSource);
     }
     if (std::fabs(swipeDelta.x) <= std::fabs(swipeDelta.y)) return;
     if (swipeDelta.x < 0)
@@ -64,7 +63,7 @@ void Level_134::DargCord() {
     Cord->localScale = scale;
     Cord->localEuler = angles;
     if (scale.x < kHauledScale) return;
-    script::Replace(Cord1, Cord2);
+    idiom::Replace(Cord1, Cord2);
     boolItem = true;
     HideHint();
     idiom::WinCheck();

@@ -3,6 +3,7 @@
 // stretches our way a little per drag event, and at twice its length the other team falls
 // over. Swiping left without hauling does not win.
 #pragma once
+#include "core/Flags.h"
 #include "core/Level.h"
 
 namespace fw {
@@ -11,7 +12,7 @@ class AudioSource;
 
 namespace game {
 
-class Level_134 : public Level {
+class Level_134 : public Level, public flags::Level_134 {
     FW_CLASS(Level_134)
 public:
     fw::Ref<fw::Node> Cord;            // the rope, stretched by hauling
@@ -23,8 +24,6 @@ public:
     bool boolItem = false;
     fw::Vec3 scale, angles;            // Cord's stored local scale and angles
     // Class-wide swipe flags of this copy of the tracker, cleared when first enabled.
-    static inline bool swipe = false, swipeD = false, swipeR = false, swipeU = false,
-                       swipeL = false, swipe1 = false;
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;

@@ -1,6 +1,6 @@
 #include "levels/Level_135.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -30,18 +30,18 @@ void Level_135::Start() { v1 = idiom::DefaultPosition(Paint1); }
 
 void Level_135::DragWater() {
     if (_boolDrag) return;
-    script::Follow(Paint1);
+    idiom::Follow(Paint1);
 }
 
 void Level_135::EndDragWater() {
     if (_boolDrag) return;
-    if (!script::Dropped(Paint1, Pos, script::kDropRadius, script::Drop::Inside)) {
-        script::Miss(Paint1, v1);
+    if (!idiom::Dropped(Paint1, Pos, idiom::kDropRadius, idiom::Drop::Inside)) {
+        idiom::Miss(Paint1, v1);
         return;
     }
     _boolDrag = true;
-    script::Replace(Paint1, Paint2);
-    script::Replace(Fire1, Fire2);
+    idiom::Replace(Paint1, Paint2);
+    idiom::Replace(Fire1, Fire2);
     HideHint();
     idiom::WinCheck();
 }

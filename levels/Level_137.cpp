@@ -1,6 +1,6 @@
 #include "levels/Level_137.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void Level_137::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_137::TapPicture() {
-    script::Replace(P1, P2);
+    idiom::Replace(P1, P2);
     HideHint();
     idiom::WinCheck();
 }

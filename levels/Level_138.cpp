@@ -1,6 +1,6 @@
 #include "levels/Level_138.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,9 +22,9 @@ void Level_138::Validate(fw::ValidationReport& report) const {
 void Level_138::TapScrew() {
     if (k >= kTaps) return;
     ++k;
-    script::PlayTap();
+    idiom::PlayTap();
     if (k == kTaps) {
-        script::Replace(Image, Sum);
+        idiom::Replace(Image, Sum);
         HideHint();
         idiom::WinCheck();
     }

@@ -1,6 +1,6 @@
 #include "levels/Level_139.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,8 +21,8 @@ void Level_139::Validate(fw::ValidationReport& report) const {
 void Level_139::TapWater() {
     if (k >= kTaps) return;
     ++k;
-    script::PlayClip(audioClip);
-    if (k == 2) script::Show(Water);
+    idiom::PlayClip(audioClip);
+    if (k == 2) idiom::Show(Water);
     if (k == kTaps) {
         HideHint();
         idiom::WinCheck();

@@ -1,9 +1,8 @@
 #include "levels/Level_14.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "core/Level.h"
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
@@ -32,14 +31,14 @@ void Level_14::Start() {
 }
 
 void Level_14::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;
     if (ParentBall)
         fw::Tw::LocalMove(ParentBall->node(), kFloatTo, kFloatSeconds)->SetEase(fw::Ease::Linear);
-    script::Replace(Ball, Ball1);
+    idiom::Replace(Ball, Ball1);
     if (Level* level = node()->GetComponent<Level>()) level->HideHint();
     idiom::WinCheck();
 }

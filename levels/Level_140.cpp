@@ -1,6 +1,6 @@
 #include "levels/Level_140.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -35,22 +35,22 @@ void Level_140::Start() {
 
 void Level_140::DragItem() {
     if (boolItem) return;
-    script::Follow(Cat);
+    idiom::Follow(Cat);
 }
 
 void Level_140::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Cat, Pos, kRadius))
-        script::ItemSuccess(this, boolItem, {Cat, Fish}, {Cat1});
+    if (idiom::Dropped(Cat, Pos, kRadius))
+        idiom::ItemSuccess(this, boolItem, {Cat, Fish}, {Cat1});
     else
-        script::Miss(Cat, v);
+        idiom::Miss(Cat, v);
 }
 
 void Level_140::TapTrees() {
     if (boolItem) return;
-    script::PlayTap();
+    idiom::PlayTap();
     ++k;
-    script::Shake(Sum, script::Escalate(k, {1.f, 1.2f, 1.5f}));
+    idiom::Shake(Sum, idiom::Escalate(k, {1.f, 1.2f, 1.5f}));
 }
 
 }  // namespace game

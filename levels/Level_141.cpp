@@ -43,36 +43,36 @@ void Level_141::Drag() {
         isUseHint = true;
         HideHint();
     }
-    if (!slide_.isClick) script::PlayClip(audioClip);
+    if (!slide_.isClick) idiom::PlayClip(audioClip);
     slide_.Drag(objDrag);
 }
 
 void Level_141::EndDrag() {
     slide_.End();
-    if (!script::Dropped(objDrag, target, offsetWin)) {
-        script::Miss(objDrag, posDefault);
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
         return;
     }
     objDrag->localPosition = target->localPosition;
     idiom::LockRelay(objDrag);
-    if (isUseHint) script::Show(hint2);
-    else script::Show(btnHint2);
+    if (isUseHint) idiom::Show(hint2);
+    else idiom::Show(btnHint2);
 }
 
 void Level_141::Tap() {
-    script::PlayTap();
-    script::SetButton(btn, false);
-    script::Hide(hint2);
-    script::Replace(objBefore, objAfter);
+    idiom::PlayTap();
+    idiom::SetButton(btn, false);
+    idiom::Hide(hint2);
+    idiom::Replace(objBefore, objAfter);
     idiom::WinCheck();
 }
 
 void Level_141::BtnHint2() {
     fw::Ref<Level_141> self = this;
-    script::PressSecondHint(this, hint2, [self] {
+    idiom::PressSecondHint(this, hint2, [self] {
         if (!self) return;
         self->HideHint();
-        script::Hide(self->btnHint2);
+        idiom::Hide(self->btnHint2);
     });
 }
 

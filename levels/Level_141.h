@@ -3,7 +3,7 @@
 // was in use). The slide alone does not win; tapping the safe opens it and wins.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ public:
     void BtnHint2();
 
 private:
-    script::Slide slide_ = script::Slide::X().Min(kSlideMinX);
+    idiom::Slide slide_ = idiom::Slide::X().Min(kSlideMinX);
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_143.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,12 +22,12 @@ void Level_143::Validate(fw::ValidationReport& report) const {
 
 void Level_143::Tap() {
     ++k;
-    script::PlayTap();
+    idiom::PlayTap();
     HideHint();
-    script::Shake(rectSnowMan, static_cast<float>(k));
-    script::PlayClip(audioClip);
+    idiom::Shake(rectSnowMan, static_cast<float>(k));
+    idiom::PlayClip(audioClip);
     if (k == kTaps) {
-        script::SetButton(btn, false);
+        idiom::SetButton(btn, false);
         idiom::WinCheck();
     }
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_144.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -27,16 +27,16 @@ void Level_144::Start() {
 
 void Level_144::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_144::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_144::EndDrag(fw::Node* node) {
-    script::PlayFail();
+    idiom::PlayFail();
     if (!node) return;
     for (size_t i = 0; i < objDrags.size() && i < posDefaults.size(); ++i)
         if (objDrags[i] && objDrags[i]->name == node->name)

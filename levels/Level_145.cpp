@@ -1,6 +1,6 @@
 #include "levels/Level_145.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -29,24 +29,24 @@ void Level_145::Start() { posDefault = idiom::DefaultPosition(objDrag); }
 
 void Level_145::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(before, after);
+    idiom::Replace(before, after);
     idiom::WinCheck();
 }
 
 void Level_145::DragItem() {
     HideHint();
-    script::SetOverrideSorting(objDrag, true);
-    script::FollowZ(objDrag);
+    idiom::SetOverrideSorting(objDrag, true);
+    idiom::FollowZ(objDrag);
 }
 
 void Level_145::EndDragItemWithTarget() {
-    if (script::Dropped(objDrag, target, offset)) {
-        script::Report(this);
+    if (idiom::Dropped(objDrag, target, offset)) {
+        idiom::Report(this);
         idiom::LockRelay(objDrag);
         return;
     }
-    script::Miss(objDrag, posDefault);
-    script::SetOverrideSorting(objDrag, false);
+    idiom::Miss(objDrag, posDefault);
+    idiom::SetOverrideSorting(objDrag, false);
 }
 
 }  // namespace game

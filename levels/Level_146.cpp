@@ -1,6 +1,6 @@
 #include "levels/Level_146.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,9 +22,9 @@ void Level_146::Validate(fw::ValidationReport& report) const {
 void Level_146::TapCord() {
     if (k >= kTaps) return;
     ++k;
-    script::PlayTap();
+    idiom::PlayTap();
     if (k == kTaps) {
-        script::Replace(Cord, Cord1);
+        idiom::Replace(Cord, Cord1);
         HideHint();
         idiom::WinCheck();
     }

@@ -1,7 +1,7 @@
 #include "levels/Level_148.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -29,18 +29,18 @@ void Level_148::Start() {
 
 void Level_148::Update() {
     // The flag is cleared whenever it is seen, also once the level is solved.
-    if (!script::Live(this) || !script::Consume(Swipes::swipeR) || boolItem) return;
+    if (!idiom::Live(this) || !idiom::Consume(Swipes::swipeR) || boolItem) return;
     boolItem = true;
-    script::Replace(Sum, Sum1);
+    idiom::Replace(Sum, Sum1);
     HideHint();
     idiom::WinCheck();
 }
 
 void Level_148::TapTrees() {
     if (boolItem) return;
-    script::PlayTap();
+    idiom::PlayTap();
     ++k;
-    script::Shake(Trees, script::Escalate(k, {1.f, 1.2f, 1.5f}));
+    idiom::Shake(Trees, idiom::Escalate(k, {1.f, 1.2f, 1.5f}));
 }
 
 }  // namespace game

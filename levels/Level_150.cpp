@@ -1,6 +1,6 @@
 #include "levels/Level_150.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -34,24 +34,24 @@ void Level_150::Start() { v = idiom::DefaultPosition(Paint3); }
 
 void Level_150::DragPaint() {
     if (boolDrag1) return;
-    script::HideAll({Paint1, Paint2});
-    script::Show(Paint3);
-    script::FollowUnder(Paint3, ParentObj);
+    idiom::HideAll({Paint1, Paint2});
+    idiom::Show(Paint3);
+    idiom::FollowUnder(Paint3, ParentObj);
 }
 
 void Level_150::EndDragPaint() {
     if (boolDrag1) return;
-    script::GoHome(Paint3, ParentObj1);
-    if (script::Dropped(Paint3, Pos, kAwayRadius, script::Drop::Away)) {
-        script::Replace(Paint3, HeadPhone);
+    idiom::GoHome(Paint3, ParentObj1);
+    if (idiom::Dropped(Paint3, Pos, kAwayRadius, idiom::Drop::Away)) {
+        idiom::Replace(Paint3, HeadPhone);
         HideHint();
         idiom::WinCheck();
         return;
     }
     idiom::SnapBack(Paint3, v);
-    script::Hide(Paint3);
-    script::ShowAll({Paint1, Paint2});
-    script::PlayFail();
+    idiom::Hide(Paint3);
+    idiom::ShowAll({Paint1, Paint2});
+    idiom::PlayFail();
 }
 
 }  // namespace game

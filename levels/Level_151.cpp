@@ -1,6 +1,6 @@
 #include "levels/Level_151.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -41,18 +41,18 @@ float Level_151::DistanceToTarget() const {
 
 void Level_151::DragItem() {
     HideHint();
-    script::FollowZ(objDrag, rotationZ);
+    idiom::FollowZ(objDrag, rotationZ);
     if (DistanceToTarget() <= offset && target)
         fw::Tw::LocalMove(target, {posDefault.x, posDefault.y, 0}, kMeetSeconds);
 }
 
 void Level_151::EndDragItemWithTarget() {
     if (DistanceToTarget() <= offset) {
-        script::TargetSuccess(this, {objDrag});
+        idiom::TargetSuccess(this, {objDrag});
         return;
     }
     if (target) fw::Tw::LocalMove(target, {targetDefault.x, targetDefault.y, 0}, kMeetSeconds);
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 }  // namespace game

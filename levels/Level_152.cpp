@@ -1,8 +1,7 @@
 #include "levels/Level_152.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
 
@@ -22,18 +21,18 @@ void Level_152::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_152::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     OnUpdate();
 }
 
 void Level_152::OnUpdate() {
     Level::OnUpdate();
-    if (!script::Live(this) || !script::FingerOn(colliders, node())) return;
+    if (!idiom::Live(this) || !idiom::FingerOn(colliders, node())) return;
     auto* swipe = node()->GetComponent<Swipe>();
     if (!swipe || !swipe->enabled() || !swipe->SwipeRight()) return;
-    script::Hide(colliders->node());
+    idiom::Hide(colliders->node());
     swipe->SetEnabled(false);
-    script::Hide(before);
+    idiom::Hide(before);
     idiom::WinCheck();
 }
 

@@ -1,8 +1,7 @@
 #include "levels/Level_153.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
 
@@ -24,23 +23,23 @@ void Level_153::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_153::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     OnUpdate();
 }
 
 void Level_153::OnUpdate() {
     Level::OnUpdate();
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     auto* swipe = node()->GetComponent<Swipe>();
     if (!swipe || !swipe->enabled()) return;
-    bool right = swipe->SwipeRight() && script::FingerOn(collidersRight, node());
-    bool left = swipe->SwipeLeft() && script::FingerOn(collidersLeft, node());
+    bool right = swipe->SwipeRight() && idiom::FingerOn(collidersRight, node());
+    bool left = swipe->SwipeLeft() && idiom::FingerOn(collidersLeft, node());
     if (!right && !left) return;
     HideHint();
-    script::Hide(collidersRight->node());
-    script::Hide(collidersLeft->node());
+    idiom::Hide(collidersRight->node());
+    idiom::Hide(collidersLeft->node());
     swipe->SetEnabled(false);
-    script::Hide(before);
+    idiom::Hide(before);
     idiom::WinCheck();
 }
 

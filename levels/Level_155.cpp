@@ -1,6 +1,6 @@
 #include "levels/Level_155.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,13 +21,13 @@ void Level_155::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_155::Tap() {
-    script::SetButton(before, false);
+    idiom::SetButton(before, false);
     HideHint();
     fw::Ref<fw::Node> b = before, a = after;
     fw::ClipPtr clip = audioClip;
-    script::Shake(before, kShake, kShakeLoops)->OnComplete([b, a, clip] {
-        script::PlayClip(clip);
-        script::Replace(b, a);
+    idiom::Shake(before, kShake, kShakeLoops)->OnComplete([b, a, clip] {
+        idiom::PlayClip(clip);
+        idiom::Replace(b, a);
         idiom::WinCheck();
     });
 }

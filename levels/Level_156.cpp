@@ -1,6 +1,6 @@
 #include "levels/Level_156.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,12 +28,12 @@ void Level_156::Start() {
 
 void Level_156::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
-    if (script::Dropped(Item, Pos, kPourRadius)) {
+    idiom::Follow(Item);
+    if (idiom::Dropped(Item, Pos, kPourRadius)) {
         Item->localEuler = {angles.x, angles.y, kPourAngle};
-        script::Show(Item1);
+        idiom::Show(Item1);
         boolItem = true;
-        script::After(this, kPourSeconds, [this] {
+        idiom::After(this, kPourSeconds, [this] {
             HideHint();
             idiom::WinCheck();
         });
@@ -44,14 +44,14 @@ void Level_156::DragItem() {
 
 void Level_156::EndDrag() {
     if (boolItem) return;
-    const bool near = script::Dropped(Item, Pos, script::kDropRadius);
+    const bool near = idiom::Dropped(Item, Pos, idiom::kDropRadius);
     idiom::SnapBack(Item, v, {0, 0, 0});
     if (near) {
         boolItem = true;
         HideHint();
         idiom::WinCheck();
     } else {
-        script::PlayFail();
+        idiom::PlayFail();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_159.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,15 +22,15 @@ void Level_159::Validate(fw::ValidationReport& report) const {
 
 void Level_159::TapTrees() {
     if (done) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k < 3) {
-        script::Shake(Sum, script::Escalate(k, {1, 2}));
+        idiom::Shake(Sum, idiom::Escalate(k, {1, 2}));
         return;
     }
     done = true;
-    script::Shake(Sum, 4.5f);
-    script::Show(Item2);
+    idiom::Shake(Sum, 4.5f);
+    idiom::Show(Item2);
     HideHint();
     idiom::WinCheck();
 }

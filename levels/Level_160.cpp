@@ -1,6 +1,6 @@
 #include "levels/Level_160.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -26,16 +26,16 @@ void Level_160::Start() {
 
 void Level_160::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // Far enough from its place the cloud stays where it was dropped.
 void Level_160::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {}, {});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {}, {});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_162.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -38,10 +38,10 @@ void Level_162::TapFloor2() { Floor(I2, Pos3); }
 void Level_162::TapFloor3() { Floor(I3, Pos1); }
 
 void Level_162::Floor(fw::Node* find, fw::Node* nextPos) {
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     if (!find || find->ActiveSelf()) return;
     if (hint && nextPos) hint->SetPosition(nextPos->Position());
-    script::Show(find);
+    idiom::Show(find);
     if (I1->ActiveSelf() && I2->ActiveSelf() && I3->ActiveSelf()) {
         HideHint();
         idiom::WinCheck();

@@ -1,6 +1,6 @@
 #include "levels/Level_163.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,17 +28,17 @@ void Level_163::Start() { v1 = idiom::DefaultPosition(Scissior); }
 
 void Level_163::DragWater() {
     if (_boolDrag) return;
-    script::Follow(Scissior);
+    idiom::Follow(Scissior);
 }
 
 void Level_163::EndDragWater() {
     if (_boolDrag) return;
-    if (!script::Dropped(Scissior, Pos, script::kDropRadius, script::Drop::Inside)) {
-        script::Miss(Scissior, v1);
+    if (!idiom::Dropped(Scissior, Pos, idiom::kDropRadius, idiom::Drop::Inside)) {
+        idiom::Miss(Scissior, v1);
         return;
     }
     _boolDrag = true;
-    script::Replace(Paint1, Paint2);
+    idiom::Replace(Paint1, Paint2);
     idiom::SnapBack(Scissior, v1);
     HideHint();
     idiom::WinCheck();

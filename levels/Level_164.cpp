@@ -1,6 +1,6 @@
 #include "levels/Level_164.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,13 +23,13 @@ void Level_164::Start() { v = idiom::DefaultPosition(Scissior); }
 
 void Level_164::DragWater() {
     if (_boolDrag) return;
-    script::Follow(Scissior);
+    idiom::Follow(Scissior);
 }
 
 void Level_164::EndDragWater() {
     if (_boolDrag) return;
-    if (!script::Dropped(Scissior, Pos, script::kDropRadius, script::Drop::Beyond)) {
-        script::Miss(Scissior, v);
+    if (!idiom::Dropped(Scissior, Pos, idiom::kDropRadius, idiom::Drop::Beyond)) {
+        idiom::Miss(Scissior, v);
         return;
     }
     _boolDrag = true;

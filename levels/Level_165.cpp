@@ -1,6 +1,6 @@
 #include "levels/Level_165.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,13 +23,13 @@ void Level_165::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_165::TapTrees() {
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k < 3) {
-        script::Shake(Sum, script::Escalate(k, {1, 1.2f}));
+        idiom::Shake(Sum, idiom::Escalate(k, {1, 1.2f}));
     } else if (k == 3) {
-        script::Shake(Sum, 1.5f);
-        script::Replace(Item1, Item2);
+        idiom::Shake(Sum, 1.5f);
+        idiom::Replace(Item1, Item2);
         HideHint();
         idiom::WinCheck();
     }

@@ -1,6 +1,6 @@
 #include "levels/Level_166.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -34,21 +34,21 @@ void Level_166::Start() {
 
 void Level_166::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
-    script::Tilt(Item, script::Dropped(Item, Pos, script::kDropRadius), angles, kTipAngle);
+    idiom::FollowUnder(Item, ParentItem);
+    idiom::Tilt(Item, idiom::Dropped(Item, Pos, idiom::kDropRadius), angles, kTipAngle);
 }
 
 // The glass goes home upright whatever happened; the milk stays in the bowl.
 void Level_166::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    const bool poured = script::Dropped(Item, Pos, script::kDropRadius);
+    idiom::GoHome(Item, ParentItem1);
+    const bool poured = idiom::Dropped(Item, Pos, idiom::kDropRadius);
     idiom::SnapBack(Item, v);
     Item->localEuler = {0, 0, 0};
     if (poured)
-        script::ItemSuccess(this, boolItem, {}, {Obj});
+        idiom::ItemSuccess(this, boolItem, {}, {Obj});
     else
-        script::PlayFail();
+        idiom::PlayFail();
 }
 
 }  // namespace game

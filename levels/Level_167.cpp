@@ -1,6 +1,6 @@
 #include "levels/Level_167.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -26,15 +26,15 @@ void Level_167::Start() {
 
 void Level_167::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_167::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius))
-        script::ItemSuccess(this, boolItem, {Item}, {});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -36,21 +35,21 @@ void Level_168::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_168::Start() {
-    swipe = swipeD = swipeR = swipeU = swipeL = swipe1 = false;
+    flags::Level_168::ClearAtStart();
     boolItem = isSound = isDraging = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
     scale = Cord->localScale;
 }
 
 void Level_168::Update() {
-    if (!script::Live(this)) return;
-    script::TrackSwipe(isDraging, startTouch, swipeDelta);
+    if (!idiom::Live(this)) return;
+    idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
 }
 
 void Level_168::test() {
     if (!isSound) {
         isSound = true;
-        script::PlayLevelAudio(audioSource);
+        idiom::PlayLevelAudio(audioSource);
     }
     swipeU = std::fabs(swipeDelta.x) < std::fabs(swipeDelta.y) && swipeDelta.y > 0;
     if (swipeU) swipe = true;
@@ -61,8 +60,8 @@ void Level_168::DargCord() {
     scale.y -= kSqueezeStep;
     Cord->localScale = scale;
     if (scale.y > kSqueezedScale) return;
-    script::Replace(Cord1, Cord2);
-    script::Replace(Sum, Sum1);
+    idiom::Replace(Cord1, Cord2);
+    idiom::Replace(Sum, Sum1);
     boolItem = true;
     HideHint();
     idiom::WinCheck();

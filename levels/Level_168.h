@@ -3,6 +3,7 @@
 // shorter a little per drag event, and at 0.65 of its height the paste is on the brush.
 // Swiping up without squeezing does not win.
 #pragma once
+#include "core/Flags.h"
 #include "core/Level.h"
 
 namespace fw {
@@ -11,7 +12,7 @@ class AudioSource;
 
 namespace game {
 
-class Level_168 : public Level {
+class Level_168 : public Level, public flags::Level_168 {
     FW_CLASS(Level_168)
 public:
     fw::Ref<fw::Node> Cord;            // the tube, squeezed shorter
@@ -24,8 +25,6 @@ public:
     bool boolItem = false;
     fw::Vec3 scale;                    // Cord's stored local scale
     // Class-wide swipe flags of this copy of the tracker, cleared when first enabled.
-    static inline bool swipe = false, swipeD = false, swipeR = false, swipeU = false,
-                       swipeL = false, swipe1 = false;
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;

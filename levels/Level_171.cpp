@@ -1,6 +1,6 @@
 #include "levels/Level_171.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,8 +21,8 @@ void Level_171::Validate(fw::ValidationReport& report) const {
 
 void Level_171::Tap() {
     HideHint();
-    script::SetButton(btn, false);
-    script::Hide(candle);
+    idiom::SetButton(btn, false);
+    idiom::Hide(candle);
     idiom::WinCheck();
 }
 

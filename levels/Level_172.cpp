@@ -24,14 +24,14 @@ void Level_172::Start() { posDefault = idiom::DefaultPosition(objDrag); }
 
 void Level_172::Drag() {
     if (IsHintShown()) HideHint();
-    if (!slide_.isClick) script::PlayClip(audioClip);
+    if (!slide_.isClick) idiom::PlayClip(audioClip);
     slide_.Drag(objDrag);
 }
 
 void Level_172::EndDrag() {
     slide_.End();
-    if (!script::Dropped(objDrag, target, offsetWin)) {
-        script::Miss(objDrag, posDefault);
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
         return;
     }
     objDrag->localPosition = target->localPosition;

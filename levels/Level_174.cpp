@@ -28,8 +28,8 @@ void Level_174::Drag() {
 
 void Level_174::EndDrag() {
     slide_.End();
-    if (!script::Dropped(objDrag, target, offsetWin)) {
-        script::Miss(objDrag, posDefault);
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
         return;
     }
     idiom::LockRelay(objDrag);

@@ -2,7 +2,7 @@
 // it frees the kitten and the level is won, otherwise it slides back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::X();
+    idiom::Slide slide_ = idiom::Slide::X();
 };
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #include "levels/Level_175.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
 
@@ -20,13 +19,13 @@ void Level_175::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_175::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     OnUpdate();
 }
 
 void Level_175::OnUpdate() {
     Level::OnUpdate();
-    if (!script::Live(this) || !colliders->enabled() || !script::FingerOn(colliders, node()))
+    if (!idiom::Live(this) || !colliders->enabled() || !idiom::FingerOn(colliders, node()))
         return;
     auto* swipe = node()->GetComponent<Swipe>();
     if (!swipe || !swipe->enabled() || !swipe->SwipeRight()) return;

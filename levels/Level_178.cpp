@@ -1,6 +1,6 @@
 #include "levels/Level_178.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/SkeletonGraphic.h"
 
@@ -22,7 +22,7 @@ void Level_178::Validate(fw::ValidationReport& report) const {
 
 void Level_178::Tap() {
     HideHint();
-    script::SetButton(btn, false);
+    idiom::SetButton(btn, false);
     if (enemy) enemy->SetAnimation(0, kReaction, false);
     idiom::WinCheck();
 }

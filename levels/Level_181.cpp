@@ -1,6 +1,6 @@
 #include "levels/Level_181.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void Level_181::Validate(fw::ValidationReport& report) const {
 void Level_181::TapItem() {
     if (done) return;
     done = true;
-    script::Replace(Item1, Item2);
+    idiom::Replace(Item1, Item2);
     HideHint();
     idiom::WinCheck();
 }

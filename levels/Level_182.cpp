@@ -1,6 +1,6 @@
 #include "levels/Level_182.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -25,26 +25,26 @@ void Level_182::Validate(fw::ValidationReport& report) const {
 
 void Level_182::Start() {
     v = idiom::DefaultPosition(Item);
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
     boolItem = false;
 }
 
 void Level_182::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_182::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, kRadius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_182::TapBell() {
     if (boolItem) return;
-    script::PlayLevelAudio(audioSource, Bell);
+    idiom::PlayLevelAudio(audioSource, Bell);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_183.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -39,32 +39,32 @@ void Level_183::Start() {
 
 void Level_183::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
-    dist = script::Distance(Item, Pos);
-    script::Tilt(Item, script::Passes(script::Drop::Within, dist, kRadius), angles, kTipAngle);
+    idiom::FollowUnder(Item, ParentItem);
+    dist = idiom::Distance(Item, Pos);
+    idiom::Tilt(Item, idiom::Passes(idiom::Drop::Within, dist, kRadius), angles, kTipAngle);
 }
 
 // The shaker goes back upright onto the shelf whatever happened.
 void Level_183::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    dist = script::Distance(Item, Pos);
+    idiom::GoHome(Item, ParentItem1);
+    dist = idiom::Distance(Item, Pos);
     idiom::SnapBack(Item, v);
     Item->localEuler = {0, 0, 0};
-    if (script::Passes(script::Drop::Within, dist, kRadius))
-        script::ItemSuccess(this, boolItem, {}, {Obj});
+    if (idiom::Passes(idiom::Drop::Within, dist, kRadius))
+        idiom::ItemSuccess(this, boolItem, {}, {Obj});
     else
-        script::PlayFail();
+        idiom::PlayFail();
 }
 
 void Level_183::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_183::EndDragItem1() {
     if (boolItem) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 }  // namespace game

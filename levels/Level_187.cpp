@@ -1,7 +1,7 @@
 #include "levels/Level_187.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -27,26 +27,26 @@ void Level_187::Validate(fw::ValidationReport& report) const {
 void Level_187::Start() {
     _boolItem = false;
     k = 0;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_187::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;
     Lv30_Swipe::swipe = false;
-    script::Replace(Cord, Cord1);
+    idiom::Replace(Cord, Cord1);
     HideHint();
     idiom::WinCheck();
 }
 
 void Level_187::TapItem() {
     if (_boolItem) return;
-    script::PlayClip(basket);
+    idiom::PlayClip(basket);
     ++k;
-    script::Shake(Sum, script::Escalate(k, {1.f, 1.5f, 1.8f}));
+    idiom::Shake(Sum, idiom::Escalate(k, {1.f, 1.5f, 1.8f}));
 }
 
 }  // namespace game

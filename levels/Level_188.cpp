@@ -1,7 +1,7 @@
 #include "levels/Level_188.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -30,21 +30,21 @@ void Level_188::Start() {
 
 void Level_188::Update() {
     // The flag is cleared whenever it is seen, also once the level is solved.
-    if (!script::Live(this) || !script::Consume(Swipes::swipeR) || boolItem) return;
+    if (!idiom::Live(this) || !idiom::Consume(Swipes::swipeR) || boolItem) return;
     boolItem = true;
-    script::Replace(Sum, Sum1);
+    idiom::Replace(Sum, Sum1);
     HideHint();
     idiom::WinCheck();
 }
 
 void Level_188::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_188::EndDragItem() {
     if (boolItem) return;
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "levels/Level_190.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
@@ -32,19 +32,19 @@ void Level_190::Validate(fw::ValidationReport& report) const {
 
 void Level_190::Start() {
     _boolItem = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_190::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;
     Lv30_Swipe::swipe = false;
-    script::PlayClip(audioClip);
-    script::Replace(Cord, Cord1);
-    script::Show(Cord2);
+    idiom::PlayClip(audioClip);
+    idiom::Replace(Cord, Cord1);
+    idiom::Show(Cord2);
     DelayCord();
     if (auto* body = Sum->GetComponent<fw::Rigidbody2D>())
         body->SetBodyType(fw::BodyType::Dynamic);
@@ -54,7 +54,7 @@ void Level_190::FixedUpdate() {
 
 void Level_190::DelayCord() {
     fw::Ref<fw::Node> sum = Sum;
-    script::After(this, kBucketGoneSeconds, [sum] { script::Hide(sum); });
+    idiom::After(this, kBucketGoneSeconds, [sum] { idiom::Hide(sum); });
 }
 
 }  // namespace game

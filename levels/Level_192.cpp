@@ -1,6 +1,6 @@
 #include "levels/Level_192.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,14 +22,14 @@ void Level_192::Validate(fw::ValidationReport& report) const {
 
 void Level_192::TapItem() {
     if (done) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k < 3) {
-        script::Shake(Sum, script::Escalate(k, {1, 1.5f}));
+        idiom::Shake(Sum, idiom::Escalate(k, {1, 1.5f}));
         return;
     }
-    script::Shake(Sum, 1.8f);
-    script::Show(Item);
+    idiom::Shake(Sum, 1.8f);
+    idiom::Show(Item);
     done = true;
     HideHint();
     idiom::WinCheck();

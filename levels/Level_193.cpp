@@ -1,7 +1,7 @@
 #include "levels/Level_193.h"
 
 #include "behaviours/Triggers.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -40,24 +40,24 @@ void Level_193::Start() {
 
 void Level_193::DragItem() {
     if (boolItem) return;
-    script::Follow(Chiken);
+    idiom::Follow(Chiken);
 }
 
 // On the hook's zone and well away from the perch; the chicken stays where it was left.
 void Level_193::EndDrag() {
     if (boolItem) return;
     if (TriggerObj::_boolObj &&
-        script::Dropped(Chiken, Pos, kAwayRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {}, {BigFish});
+        idiom::Dropped(Chiken, Pos, kAwayRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {}, {BigFish});
     else
-        script::Miss(Chiken, v);
+        idiom::Miss(Chiken, v);
 }
 
 void Level_193::TapBag() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Replace(Bag, Bag1);
-    script::Replace(Hint, Hint1);
+    idiom::PlayClip(audioClip);
+    idiom::Replace(Bag, Bag1);
+    idiom::Replace(Hint, Hint1);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_194.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -42,35 +42,35 @@ void Level_194::Start() {
 // Over the pan the egg fries; the sizzle plays once per drag.
 void Level_194::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
-    if (!script::Dropped(Item, Pos, script::kDropRadius)) return;
-    script::SetPicture(Item, Spr);
+    idiom::Follow(Item);
+    if (!idiom::Dropped(Item, Pos, idiom::kDropRadius)) return;
+    idiom::SetPicture(Item, Spr);
     boolItem1 = true;
-    script::Replace(Hint, Hint1);
+    idiom::Replace(Hint, Hint1);
     if (!isPlayAudio) {
         isPlayAudio = true;
-        script::PlayClip(audioClip);
+        idiom::PlayClip(audioClip);
     }
 }
 
 void Level_194::EndDrag() {
     if (boolItem) return;
     isPlayAudio = false;
-    const bool onPlate = script::Dropped(Item, Pos1, script::kDropRadius);
+    const bool onPlate = idiom::Dropped(Item, Pos1, idiom::kDropRadius);
     if (onPlate && boolItem1) {
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
         return;
     }
     if (onPlate) return;  // a raw egg on the plate stays where it was put
     idiom::SnapBack(Item, v);
     if (boolItem1) {
-        script::HideAll({Hint, Hint1});
-        script::Show(Hint2);
+        idiom::HideAll({Hint, Hint1});
+        idiom::Show(Hint2);
     } else {
-        script::HideAll({Hint1, Hint2});
-        script::Show(Hint);
+        idiom::HideAll({Hint1, Hint2});
+        idiom::Show(Hint);
     }
-    script::PlayFail();
+    idiom::PlayFail();
 }
 
 }  // namespace game

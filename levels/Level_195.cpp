@@ -1,6 +1,6 @@
 #include "levels/Level_195.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -36,23 +36,23 @@ void Level_195::Start() {
 
 void Level_195::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
+    idiom::FollowUnder(Item, ParentItem);
 }
 
 void Level_195::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, Sum);
-    if (script::Dropped(Item, Pos, script::kDropRadius))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    idiom::GoHome(Item, Sum);
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_195::TapItem() {
     if (boolItem) return;
-    script::PlayClip(basket);
+    idiom::PlayClip(basket);
     ++k;
-    script::Shake(Sum, script::Escalate(k, {1.f, 1.5f, 1.8f}));
+    idiom::Shake(Sum, idiom::Escalate(k, {1.f, 1.5f, 1.8f}));
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_196.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -27,12 +27,12 @@ void Level_196::Start() {
 // The third photo hangs right already: carried about, it goes back without a sound.
 void Level_196::DragPaint3() {
     if (_boolDrag1) return;
-    script::FollowUnder(Paint3, ParentObj_2);
+    idiom::FollowUnder(Paint3, ParentObj_2);
 }
 
 void Level_196::EndDragPaint3() {
     if (_boolDrag1) return;
-    script::GoHome(Paint3, ParentObj_1);
+    idiom::GoHome(Paint3, ParentObj_1);
     idiom::SnapBack(Paint3, v3);
 }
 

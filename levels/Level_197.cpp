@@ -1,6 +1,6 @@
 #include "levels/Level_197.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -8,9 +8,9 @@ namespace game {
 FW_REGISTER(Level_197);
 
 Level_197::Level_197() {
-    scale_factor = script::kPinchStep;
-    MAXSCALE = script::kPinchMaxScale;
-    MIN_SCALE = script::kPinchMinScale;
+    scale_factor = idiom::kPinchStep;
+    MAXSCALE = idiom::kPinchMaxScale;
+    MIN_SCALE = idiom::kPinchMinScale;
     prevPos = {0, 0, 0};
 }
 
@@ -42,23 +42,23 @@ void Level_197::Drag() {
 void Level_197::Exit() { _bool = false; }
 
 void Level_197::Update() {
-    if (!_bool || _boolItem1 || !script::Live(this)) return;
-    if (script::PinchDirection() >= 0) return;
-    if (script::PinchScale(parentObject, -1, scale_factor, MIN_SCALE, MAXSCALE) <=
-        script::kPinchShrinkThreshold)
+    if (!_bool || _boolItem1 || !idiom::Live(this)) return;
+    if (idiom::PinchDirection() >= 0) return;
+    if (idiom::PinchScale(parentObject, -1, scale_factor, MIN_SCALE, MAXSCALE) <=
+        idiom::kPinchShrinkThreshold)
         _boolItem1 = true;
 }
 
 void Level_197::DragItem() {
     if (_boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_197::EndDragItem() {
     if (_boolItem) return;
     idiom::SnapBack(Item, v);
     if (!_boolItem1) {
-        script::PlayFail();
+        idiom::PlayFail();
         return;
     }
     _boolItem = true;

@@ -1,6 +1,6 @@
 #include "levels/Level_199.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -33,7 +33,7 @@ void Level_199::TapBall3() { Chosen(Ball3); }
 
 void Level_199::Chosen(fw::Node* shown) {
     if (done) return;
-    script::Replace(Ball, shown);
+    idiom::Replace(Ball, shown);
     done = true;
     HideHint();
     idiom::WinCheck();

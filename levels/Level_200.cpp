@@ -1,6 +1,6 @@
 #include "levels/Level_200.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -20,8 +20,8 @@ void Level_200::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_200::Trade() {
-    script::HideAll({Paint1, Paint2});
-    script::ShowAll({Obj1, Obj2});
+    idiom::HideAll({Paint1, Paint2});
+    idiom::ShowAll({Obj1, Obj2});
 }
 
 }  // namespace game

@@ -50,31 +50,31 @@ void Level_202::OnUpdate() {
     }
 }
 
-void Level_202::DragItem(fw::Node* node) { script::FollowZ(node); }
+void Level_202::DragItem(fw::Node* node) { idiom::FollowZ(node); }
 
 void Level_202::EndDrag(fw::Node* node) {
     if (!node) return;
-    if (!script::Passes(script::Drop::Beyond, script::LocalDistance(node, Sun), kAwayDistance)) {
+    if (!idiom::Passes(idiom::Drop::Beyond, idiom::LocalDistance(node, Sun), kAwayDistance)) {
         homes_.Miss(node);
         return;
     }
     idiom::LockRelay(node);
     if (node == objDrag3.get()) {
         idiom::UnlockRelay(objDrag2);
-        script::Report(this);
-        script::Replace(hint1, hint2);
+        idiom::Report(this);
+        idiom::Replace(hint1, hint2);
     } else if (node == objDrag2.get()) {
         idiom::UnlockRelay(objDrag1);
-        script::Report(this);
-        script::Replace(hint2, hint3);
+        idiom::Report(this);
+        idiom::Replace(hint2, hint3);
     } else if (node == objDrag1.get()) {
-        script::Report(this);
+        idiom::Report(this);
     }
 }
 
 void Level_202::DragItemOther(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_202::EndDragOther(fw::Node* node) { homes_.Miss(node); }

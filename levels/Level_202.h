@@ -3,7 +3,7 @@
 // level. Two more objects are decoys that always snap back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ public:
     void EndDragOther(fw::Node* node);
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

@@ -40,14 +40,14 @@ void Level_203::Start() {
 // Reports come from the level's components (the cut of the chain); they win nothing.
 void Level_203::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(chain, chainBroke);
+    idiom::Replace(chain, chainBroke);
     idiom::UnlockRelay(dog);
 }
 
-void Level_203::DragItem(fw::Node* node) { script::FollowZ(node); }
+void Level_203::DragItem(fw::Node* node) { idiom::FollowZ(node); }
 
 void Level_203::EndDrag(fw::Node* node) {
-    if (script::Dropped(objDrag1, target1, offset) || script::Dropped(objDrag2, target2, offset)) {
+    if (idiom::Dropped(objDrag1, target1, offset) || idiom::Dropped(objDrag2, target2, offset)) {
         HideHint();
         idiom::LockRelay(objDrag1);
         idiom::LockRelay(objDrag2);

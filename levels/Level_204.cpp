@@ -37,33 +37,33 @@ void Level_204::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_204::Start() {
-    script::Hide(btnHintFake);
+    idiom::Hide(btnHintFake);
     homes_.Add({objDrag1, objDrag2});
 }
 
 void Level_204::OnUpdate() {
     Level::OnUpdate();
-    script::Hide(hint2);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Hide(hint2);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_204::TapCabinet(int isClose) {
-    script::PlayClip(audioClip);
-    if (isClose == 0) script::Show(cabinetsClose);
-    else if (isClose == 1) script::Show(cabinetsOpen);
-    script::OfferSecondHint(this, hint2, btnHintFake, kHint2DelaySeconds);
+    idiom::PlayClip(audioClip);
+    if (isClose == 0) idiom::Show(cabinetsClose);
+    else if (isClose == 1) idiom::Show(cabinetsOpen);
+    idiom::OfferSecondHint(this, hint2, btnHintFake, kHint2DelaySeconds);
 }
 
 void Level_204::TapHintFake() {
     fw::Ref<Level_204> self = this;
-    script::PressSecondHint(this, hint2, [self] {
-        if (self) script::Hide(self->btnHintFake);
+    idiom::PressSecondHint(this, hint2, [self] {
+        if (self) idiom::Hide(self->btnHintFake);
     });
 }
 
 void Level_204::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_204::EndDrag(fw::Node* node) { homes_.Miss(node); }

@@ -35,19 +35,19 @@ void Level_207::OnUpdate() {
 
 void Level_207::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_207::EndDrag(fw::Node* node) {
-    if (!script::Dropped(node, target, offset)) {
+    if (!idiom::Dropped(node, target, offset)) {
         homes_.Miss(node);
         return;
     }
     idiom::LockRelay(objDrag1);
     idiom::LockRelay(objDrag2);
-    script::Report(this);
+    idiom::Report(this);
     fw::Ref<fw::Node> given = node;
-    script::After(this, kRestDelaySeconds, [given] {
+    idiom::After(this, kRestDelaySeconds, [given] {
         if (!given) return;
         given->localPosition = kRestPosition;
         given->localEuler = {0, 0, kRestAngle};

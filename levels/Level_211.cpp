@@ -1,6 +1,6 @@
 #include "levels/Level_211.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,16 +22,16 @@ void Level_211::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_211::TapItem() {
-    script::PlayTap();
+    idiom::PlayTap();
     if (done) return;
-    script::Shake(Item, kShake);
+    idiom::Shake(Item, kShake);
     ++k;
     if (k != kTaps) {
-        script::PlayClip(audioClip);
+        idiom::PlayClip(audioClip);
         return;
     }
-    script::PlayClip(audioClip1);
-    script::Replace(Item, Item1);
+    idiom::PlayClip(audioClip1);
+    idiom::Replace(Item, Item1);
     done = true;
     HideHint();
     idiom::WinCheck();

@@ -1,6 +1,6 @@
 #include "levels/Level_214.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -48,39 +48,39 @@ void Level_214::Start() {
 
 void Level_214::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
+    idiom::FollowUnder(Item, ParentItem);
 }
 
 void Level_214::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    if (!script::Dropped(Item, Pos, kRadius)) {
-        script::Miss(Item, v);
+    idiom::GoHome(Item, ParentItem1);
+    if (!idiom::Dropped(Item, Pos, kRadius)) {
+        idiom::Miss(Item, v);
         return;
     }
     boolItem1 = true;
-    script::Replace(Item, Item1);
-    script::Hide(Hint1);
-    script::Show(Hint2);
+    idiom::Replace(Item, Item1);
+    idiom::Hide(Hint1);
+    idiom::Show(Hint2);
     WinIfDressed();
 }
 
 void Level_214::DragObj() {
     if (boolItem) return;
-    script::FollowUnder(Obj, ParentItem);
+    idiom::FollowUnder(Obj, ParentItem);
 }
 
 void Level_214::EndDragObj() {
     if (boolItem) return;
-    script::GoHome(Obj, ParentItem1);
-    if (!script::Dropped(Obj, Pos1, kRadius)) {
-        script::Miss(Obj, v1);
+    idiom::GoHome(Obj, ParentItem1);
+    if (!idiom::Dropped(Obj, Pos1, kRadius)) {
+        idiom::Miss(Obj, v1);
         return;
     }
     boolItem2 = true;
-    script::Replace(Obj, Obj1);
-    script::Show(Hint1);
-    script::Hide(Hint2);
+    idiom::Replace(Obj, Obj1);
+    idiom::Show(Hint1);
+    idiom::Hide(Hint2);
     WinIfDressed();
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_215.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,15 +28,15 @@ void Level_215::Start() {
 
 void Level_215::DragObj() {
     if (boolItem) return;
-    script::FollowUnder(Obj, ParentObj_2);
+    idiom::FollowUnder(Obj, ParentObj_2);
 }
 
 // The decoy takes its place back first, then goes home under its own parent.
 void Level_215::EndDragObj() {
     if (boolItem) return;
     idiom::SnapBack(Obj, v3);
-    script::GoHome(Obj, ParentItem2);
-    script::PlayFail();
+    idiom::GoHome(Obj, ParentItem2);
+    idiom::PlayFail();
 }
 
 }  // namespace game

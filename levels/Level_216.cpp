@@ -1,6 +1,6 @@
 #include "levels/Level_216.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -27,15 +27,15 @@ void Level_216::Start() {
 
 void Level_216::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_216::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

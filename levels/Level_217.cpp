@@ -1,6 +1,6 @@
 #include "levels/Level_217.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,8 +28,8 @@ void Level_217::Start() {
 
 void Level_217::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
-    if (script::Dropped(Item, Pos, kTipRadius))
+    idiom::Follow(Item);
+    if (idiom::Dropped(Item, Pos, kTipRadius))
         Item->localEuler = {0, 0, kTipAngle};
     else
         Item->localEuler = {angles.x, angles.y, 0};
@@ -38,10 +38,10 @@ void Level_217::DragItem() {
 // A miss sends the pot home without touching its angles.
 void Level_217::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, kRadius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

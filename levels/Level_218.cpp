@@ -1,6 +1,6 @@
 #include "levels/Level_218.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -31,17 +31,17 @@ void Level_218::Start() {
 
 void Level_218::DragItem() {
     if (boolItem) return;
-    script::FollowUnder(Item, ParentItem);
+    idiom::FollowUnder(Item, ParentItem);
 }
 
 // Far enough from the hole the boulder stays where it was dropped.
 void Level_218::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    if (script::Dropped(Item, Pos, kRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {}, {});
+    idiom::GoHome(Item, ParentItem1);
+    if (idiom::Dropped(Item, Pos, kRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {}, {});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

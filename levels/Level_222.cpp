@@ -46,20 +46,20 @@ fw::Node* Level_222::FishOf(const fw::Node* node) const {
 }
 
 void Level_222::Tap() {
-    script::SetButton(btn, false);
-    script::Replace(objBefore, objAfter);
+    idiom::SetButton(btn, false);
+    idiom::Replace(objBefore, objAfter);
     HideHint();
     idiom::WinCheck();
 }
 
 void Level_222::DragItem(fw::Node* node) {
-    script::FollowZ(node);
-    script::Carry(FishOf(node), node);
+    idiom::FollowZ(node);
+    idiom::Carry(FishOf(node), node);
 }
 
 void Level_222::EndDrag(fw::Node* node) {
     homes_.Miss(node);
-    script::Carry(FishOf(node), node);
+    idiom::Carry(FishOf(node), node);
 }
 
 }  // namespace game

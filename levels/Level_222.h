@@ -2,7 +2,7 @@
 // decoys can be dragged about, each carrying its own fish, but they always snap back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
 
 private:
     fw::Node* FishOf(const fw::Node* node) const;
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

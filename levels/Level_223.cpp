@@ -1,6 +1,6 @@
 #include "levels/Level_223.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -27,12 +27,12 @@ void Level_223::Start() { posDefault = idiom::DefaultPosition(objDrag); }
 
 void Level_223::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(appleBefore, appleAfter);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Replace(appleBefore, appleAfter);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
-void Level_223::Drag() { script::FollowZ(objDrag); }
+void Level_223::Drag() { idiom::FollowZ(objDrag); }
 
-void Level_223::EndDrag() { script::Miss(objDrag, posDefault); }
+void Level_223::EndDrag() { idiom::Miss(objDrag, posDefault); }
 
 }  // namespace game

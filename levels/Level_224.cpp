@@ -1,6 +1,6 @@
 #include "levels/Level_224.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -47,30 +47,30 @@ void Level_224::OnUpdate() {
     idiom::WinCheck();
 }
 
-void Level_224::DragItem1() { script::FollowZ(objDrag1); }
+void Level_224::DragItem1() { idiom::FollowZ(objDrag1); }
 
-void Level_224::DragItem2() { script::FollowZ(objDrag2); }
+void Level_224::DragItem2() { idiom::FollowZ(objDrag2); }
 
 void Level_224::EndDragItem1() {
-    if (!script::Dropped(objDrag1, target1, kRadius)) {
-        script::Miss(objDrag1, posDefault1);
+    if (!idiom::Dropped(objDrag1, target1, kRadius)) {
+        idiom::Miss(objDrag1, posDefault1);
         return;
     }
     done1 = true;
-    script::Replace(hint1, hint2);
-    script::Replace(objDrag1, objDrag1After);
-    script::Report(this);
+    idiom::Replace(hint1, hint2);
+    idiom::Replace(objDrag1, objDrag1After);
+    idiom::Report(this);
 }
 
 void Level_224::EndDragItem2() {
-    if (!script::Dropped(objDrag2, target2, kRadius)) {
-        script::Miss(objDrag2, posDefault2);
+    if (!idiom::Dropped(objDrag2, target2, kRadius)) {
+        idiom::Miss(objDrag2, posDefault2);
         return;
     }
     done2 = true;
-    script::Replace(hint2, hint1);
-    script::Replace(objDrag2, objDrag2After);
-    script::Report(this);
+    idiom::Replace(hint2, hint1);
+    idiom::Replace(objDrag2, objDrag2After);
+    idiom::Report(this);
 }
 
 }  // namespace game

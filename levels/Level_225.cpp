@@ -31,16 +31,16 @@ void Level_225::Start() { homes_.Add({objDrag1, objDrag2}); }
 
 void Level_225::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(objB, objA);
+    idiom::Replace(objB, objA);
     idiom::LockRelay(objDrag1);
     idiom::LockRelay(objDrag2);
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
-void Level_225::DragItem(fw::Node* node) { script::FollowUnder(node, parentAfter, true); }
+void Level_225::DragItem(fw::Node* node) { idiom::FollowUnder(node, parentAfter, true); }
 
 void Level_225::EndDrag(fw::Node* node) {
-    script::GoHome(node, parentBefore);
+    idiom::GoHome(node, parentBefore);
     homes_.Miss(node);
 }
 

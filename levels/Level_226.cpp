@@ -1,11 +1,10 @@
 #include "levels/Level_226.h"
 
-#include "levels/LevelScript.h"
+#include "core/GameShell.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
-#include "screens/GamePlay.h"
-#include "screens/UIController.h"
 
 namespace game {
 
@@ -37,18 +36,10 @@ void Level_226::Validate(fw::ValidationReport& report) const {
                        {"objAfter2", &objAfter2}});
 }
 
-fw::Button* Level_226::HudHintButton() {
-    UIController* ui = UIController::instance.get();
-    if (!ui) return nullptr;
-    // The indicator's own button when it has one, else the HUD's hint button beside it.
-    if (ui->hintObj)
-        if (auto* b = ui->hintObj->GetComponent<fw::Button>()) return b;
-    if (ui->gamePlay) return ui->gamePlay->btnHint.get();
-    return nullptr;
-}
+fw::Button* Level_226::HudHintButton() { return GameShell::HintButton(); }
 
 void Level_226::Tap() {
-    script::SetButton(btn, false);
+    idiom::SetButton(btn, false);
     HideHint();
     fw::Ref<fw::Button> hud = HudHintButton();
     if (hud) hud->interactable = false;
@@ -68,15 +59,15 @@ void Level_226::OnDestroy() {
 }
 
 void Level_226::TapOther1() {
-    script::SetButton(btnOther1, false);
-    script::PlayFail();
-    script::Replace(objBefore1, objAfter1);
+    idiom::SetButton(btnOther1, false);
+    idiom::PlayFail();
+    idiom::Replace(objBefore1, objAfter1);
 }
 
 void Level_226::TapOther2() {
-    script::SetButton(btnOther2, false);
-    script::PlayFail();
-    script::Replace(objBefore2, objAfter2);
+    idiom::SetButton(btnOther2, false);
+    idiom::PlayFail();
+    idiom::Replace(objBefore2, objAfter2);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_227.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void Level_227::OnUpdate() {
     idiom::LockRelay(objDrag1);
     idiom::LockRelay(objDrag2);
     idiom::LockRelay(objDrag3);
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 const Level_227::Decoy* Level_227::Find(const fw::Node* node) const {
@@ -55,20 +55,20 @@ const Level_227::Decoy* Level_227::Find(const fw::Node* node) const {
 }
 
 void Level_227::DragItem(fw::Node* node) {
-    script::FollowZ(node);
+    idiom::FollowZ(node);
     const Decoy* d = Find(node);
     if (!d || !d->carried) return;
     d->carried->SetParent(parentAfter.get());
-    script::Carry(d->carried, node);
+    idiom::Carry(d->carried, node);
 }
 
 void Level_227::EndDrag(fw::Node* node) {
-    script::PlayFail();
+    idiom::PlayFail();
     const Decoy* d = Find(node);
     if (!d) return;
     if (d->carried) d->carried->SetParent(parentBefore.get());
     idiom::SnapBack(node, d->home);
-    script::Carry(d->carried, node);
+    idiom::Carry(d->carried, node);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_228.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,8 +19,8 @@ void Level_228::Validate(fw::ValidationReport& report) const {
 
 void Level_228::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(catBefore, catAfter);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Replace(catBefore, catAfter);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

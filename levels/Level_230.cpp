@@ -41,7 +41,7 @@ void Level_230::EndDrag() {
         idiom::WinCheck();
         return;
     }
-    script::PlayFail();
+    idiom::PlayFail();
     if (objDrag) objDrag->SetPosition({posDefault.x, posDefault.y, 0});
 }
 

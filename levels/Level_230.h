@@ -3,7 +3,7 @@
 // level is won, otherwise it drops back down.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::Y();
+    idiom::Slide slide_ = idiom::Slide::Y();
 };
 
 }  // namespace game

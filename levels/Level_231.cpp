@@ -1,6 +1,6 @@
 #include "levels/Level_231.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 
@@ -27,17 +27,17 @@ void Level_231::Validate(fw::ValidationReport& report) const {
 
 void Level_231::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_231::TapTree() {
-    script::PlayClip(treeAudioClip);
-    script::Shake(objTree, kTreeShake);
+    idiom::PlayClip(treeAudioClip);
+    idiom::Shake(objTree, kTreeShake);
 }
 
 void Level_231::TapApple(fw::Node* apple) {
     if (!apple || !endMoveApple) return;
-    script::PlayClip(appleAudioClip);
+    idiom::PlayClip(appleAudioClip);
     float ground = endMoveApple->localPosition.y;
     float y = fw::Random::Range(ground - kLandSpread, ground + kLandSpread);
     float seconds = fw::Random::Range(kFallMinSeconds, kFallMaxSeconds);

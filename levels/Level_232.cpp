@@ -1,6 +1,6 @@
 #include "levels/Level_232.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,8 +19,8 @@ void Level_232::Validate(fw::ValidationReport& report) const {
 
 void Level_232::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(objBefore, objAfter);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Replace(objBefore, objAfter);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

@@ -41,26 +41,26 @@ void Level_233::Start() {
 void Level_233::Tap() {
     if (k >= kTaps) return;
     ++k;
-    script::PlayClip(audioClip);
-    script::Shake(item, kShake);
+    idiom::PlayClip(audioClip);
+    idiom::Shake(item, kShake);
     if (k == kTaps) {
-        script::Replace(objBefore, objAfter);
+        idiom::Replace(objBefore, objAfter);
         HideHint();
         idiom::WinCheck();
     }
 }
 
 void Level_233::TapCurtain() {
-    script::PlayClip(audioClipCurtain);
+    idiom::PlayClip(audioClipCurtain);
     // One picture of the curtain at a time.
-    if (isCurtainClose) script::Replace(curtainClose, curtainOpen);
-    else script::Replace(curtainOpen, curtainClose);
+    if (isCurtainClose) idiom::Replace(curtainClose, curtainOpen);
+    else idiom::Replace(curtainOpen, curtainClose);
     isCurtainClose = !isCurtainClose;
 }
 
 void Level_233::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_233::EndDrag(fw::Node* node) { homes_.Miss(node); }

@@ -3,7 +3,7 @@
 // nothing, and two objects can be dragged about but always snap back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ public:
     void EndDrag(fw::Node* node);
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "levels/Level_234.h"
 
-#include "levels/LevelScript.h"
-#include "levels/TargetIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -40,8 +39,8 @@ void Level_234::Start() {
 void Level_234::Drag() {
     if (isWin) return;
     HideHint();
-    script::Follow(objDrag);
-    if (!script::PastPivots(objDrag, leftPivot, rightPivot, bottomPivot, topPivot, kMargin))
+    idiom::Follow(objDrag);
+    if (!idiom::PastPivots(objDrag, leftPivot, rightPivot, bottomPivot, topPivot, kMargin))
         return;
     isWin = true;
     idiom::WinCheck();
@@ -49,11 +48,11 @@ void Level_234::Drag() {
 
 void Level_234::EndDrag() {
     if (isWin) return;
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
-void Level_234::DragItem() { script::FollowZ(objDrag1); }
+void Level_234::DragItem() { idiom::FollowZ(objDrag1); }
 
-void Level_234::EndDragItem() { script::Miss(objDrag1, posDefault1); }
+void Level_234::EndDragItem() { idiom::Miss(objDrag1, posDefault1); }
 
 }  // namespace game

@@ -40,14 +40,14 @@ void Level_235::Start() {
     others_.Add({objDragOther1, objDragOther2, objDragOther3, objDragOther4});
 }
 
-void Level_235::DragWallet() { script::FollowZ(wallet); }
+void Level_235::DragWallet() { idiom::FollowZ(wallet); }
 
-void Level_235::EndDragWallet() { script::Miss(wallet, posWaletDefault); }
+void Level_235::EndDragWallet() { idiom::Miss(wallet, posWaletDefault); }
 
-void Level_235::DragOther(fw::Node* node) { script::FollowUnder(node, parentDrag, true); }
+void Level_235::DragOther(fw::Node* node) { idiom::FollowUnder(node, parentDrag, true); }
 
 void Level_235::EndDragOther(fw::Node* node) {
-    script::GoHome(node, parentEndDragOther);
+    idiom::GoHome(node, parentEndDragOther);
     others_.Miss(node);
 }
 

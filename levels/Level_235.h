@@ -2,7 +2,7 @@
 // swaps them (the dropped one takes the other's place at once, the other glides over);
 // the wallet and four more objects are decoys that always go back.
 #pragma once
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "levels/TargetSwapLevel.h"
 
 namespace game {
@@ -26,7 +26,7 @@ public:
     void EndDragOther(fw::Node* node);
 
 private:
-    script::Homes others_;
+    idiom::Homes others_;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_236.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,11 +23,11 @@ void Level_236::Start() { posDefault = idiom::DefaultPosition(objDrag.get()); }
 
 void Level_236::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
-void Level_236::DragItem() { script::FollowZ(objDrag); }
+void Level_236::DragItem() { idiom::FollowZ(objDrag); }
 
-void Level_236::EndDragItem() { script::Miss(objDrag, posDefault); }
+void Level_236::EndDragItem() { idiom::Miss(objDrag, posDefault); }
 
 }  // namespace game

@@ -44,19 +44,19 @@ void Level_237::EndDrag() {
         idiom::WinCheck();
         return;
     }
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 void Level_237::TapCoconutTree() {
-    script::PlayClip(audioClip);
-    script::Shake(rect, kTreeShake);
+    idiom::PlayClip(audioClip);
+    idiom::Shake(rect, kTreeShake);
 }
 
-void Level_237::DragItem() { script::FollowUnder(objDragOther, parentDragOther, true); }
+void Level_237::DragItem() { idiom::FollowUnder(objDragOther, parentDragOther, true); }
 
 void Level_237::EndDragItem() {
-    script::GoHome(objDragOther, parentEndDragOther);
-    script::Miss(objDragOther, posDefaultOther);
+    idiom::GoHome(objDragOther, parentEndDragOther);
+    idiom::Miss(objDragOther, posDefaultOther);
 }
 
 }  // namespace game

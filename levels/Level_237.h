@@ -3,7 +3,7 @@
 // coconut tree only sways when tapped; the coconut is a decoy that always goes back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ public:
     void EndDragItem();
 
 private:
-    script::Slide slide_ = script::Slide::X();
+    idiom::Slide slide_ = idiom::Slide::X();
 };
 
 }  // namespace game

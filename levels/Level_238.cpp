@@ -1,7 +1,6 @@
 #include "levels/Level_238.h"
 
-#include "levels/ComponentTopIdioms.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Image.h"
 
@@ -26,23 +25,23 @@ void Level_238::Validate(fw::ValidationReport& report) const {
 
 void Level_238::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_238::Tap() {
-    script::Hide(hint1);
-    script::PlayClip(audioClip);
-    fw::TweenHandle lit = script::FadeImage(fire, 1.f, kFireSeconds);
+    idiom::Hide(hint1);
+    idiom::PlayClip(audioClip);
+    fw::TweenHandle lit = idiom::FadeImage(fire, 1.f, kFireSeconds);
     if (!lit) return;
     fw::Ref<Level_238> self = this;
     lit->OnComplete([self] {
         if (!self || !self->smoke) return;
-        script::Show(self->smoke->node());
-        fw::TweenHandle rising = script::FadeImage(self->smoke, 1.f, kSmokeSeconds);
+        idiom::Show(self->smoke->node());
+        fw::TweenHandle rising = idiom::FadeImage(self->smoke, 1.f, kSmokeSeconds);
         rising->OnComplete([self] {
             if (!self) return;
-            script::After(self.get(), kHint2Delay, [self] {
-                if (self) script::Show(self->hint2);
+            idiom::After(self.get(), kHint2Delay, [self] {
+                if (self) idiom::Show(self->hint2);
             });
         });
     });

@@ -1,6 +1,6 @@
 #include "levels/Level_240.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -8,9 +8,9 @@ namespace game {
 FW_REGISTER(Level_240);
 
 Level_240::Level_240() {
-    scale_factor = script::kPinchStep;
-    MAXSCALE = script::kPinchMaxScale;
-    MIN_SCALE = script::kPinchMinScale;
+    scale_factor = idiom::kPinchStep;
+    MAXSCALE = idiom::kPinchMaxScale;
+    MIN_SCALE = idiom::kPinchMinScale;
     prevPos = {0, 0, 0};
 }
 
@@ -33,7 +33,7 @@ void Level_240::Drag() {
     _bool = true;
     if (!isAudio) {
         isAudio = true;
-        script::PlayClip(audioClip);
+        idiom::PlayClip(audioClip);
     }
 }
 
@@ -43,18 +43,18 @@ void Level_240::Exit() {
 }
 
 void Level_240::Update() {
-    if (!_bool || !script::Live(this)) return;
-    const int dir = script::PinchDirection();
+    if (!_bool || !idiom::Live(this)) return;
+    const int dir = idiom::PinchDirection();
     fw::Vec3& s = parentObject->localScale;
     const float z = s.z;
     if (dir < 0) {
-        if (script::PinchScale(parentObject, dir, scale_factor, MIN_SCALE, MAXSCALE) <=
-            script::kPinchShrinkThreshold)
-            s = {script::kPinchShrinkThreshold, script::kPinchShrinkThreshold, z};
+        if (idiom::PinchScale(parentObject, dir, scale_factor, MIN_SCALE, MAXSCALE) <=
+            idiom::kPinchShrinkThreshold)
+            s = {idiom::kPinchShrinkThreshold, idiom::kPinchShrinkThreshold, z};
     } else if (dir > 0 && isZoomOut) {
-        if (script::PinchScale(parentObject, dir, scale_factor, MIN_SCALE, MAXSCALE) >=
-            script::kPinchGrowThreshold)
-            s = {script::kPinchGrowThreshold, script::kPinchGrowThreshold, z};
+        if (idiom::PinchScale(parentObject, dir, scale_factor, MIN_SCALE, MAXSCALE) >=
+            idiom::kPinchGrowThreshold)
+            s = {idiom::kPinchGrowThreshold, idiom::kPinchGrowThreshold, z};
     }
     objZoom->localScale = parentObject->localScale;
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_241.h"
 
-#include "levels/ComponentTopIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Image.h"
 
@@ -32,13 +32,13 @@ void Level_241::Start() { homes_.Add({objDrag1, objDrag2}); }
 
 void Level_241::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(objBefore, objAfter);
-    script::FadeToPicture(cream, creamAfter, kCreamFadeSeconds);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Replace(objBefore, objAfter);
+    idiom::FadeToPicture(cream, creamAfter, kCreamFadeSeconds);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
-void Level_241::DragItem(fw::Node* node) { script::LiftFollowAt(node, kDragZ); }
+void Level_241::DragItem(fw::Node* node) { idiom::LiftFollowAt(node, kDragZ); }
 
-void Level_241::EndDrag(fw::Node* node) { script::LiftMiss(node, homes_); }
+void Level_241::EndDrag(fw::Node* node) { idiom::LiftMiss(node, homes_); }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // are decoys served by one handler pair (kept in front while dragged, back by name).
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Sprite.h"
 
 namespace fw {
@@ -35,7 +35,7 @@ public:
     void EndDrag(fw::Node* node);
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

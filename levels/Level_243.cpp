@@ -1,6 +1,6 @@
 #include "levels/Level_243.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -31,17 +31,17 @@ void Level_243::OnUpdate() {
 }
 
 void Level_243::Drag() {
-    script::FollowZ(objDrag);
-    script::Carry(childObjDrag, objDrag);
+    idiom::FollowZ(objDrag);
+    idiom::Carry(childObjDrag, objDrag);
 }
 
 void Level_243::EndDrag() {
-    if (script::Dropped(objDrag, target, offset)) {
-        script::TargetSuccess(this, {objDrag});
+    if (idiom::Dropped(objDrag, target, offset)) {
+        idiom::TargetSuccess(this, {objDrag});
         return;
     }
-    script::Miss(objDrag, posDefault);
-    script::Carry(childObjDrag, objDrag);
+    idiom::Miss(objDrag, posDefault);
+    idiom::Carry(childObjDrag, objDrag);
 }
 
 }  // namespace game

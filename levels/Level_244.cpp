@@ -1,7 +1,7 @@
 #include "levels/Level_244.h"
 
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void Level_244::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_244::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     auto* zoom = node()->GetComponent<ZoomIn>();
     if (!zoom) return;
     if (!zoom->_bool) {
@@ -29,7 +29,7 @@ void Level_244::Update() {
     if (zoom->parentObject) bush->localScale = zoom->parentObject->localScale;
     if (isAudio) return;
     isAudio = true;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
 }
 
 void Level_244::OnUpdate() { Level::OnUpdate(); }

@@ -1,6 +1,6 @@
 #include "levels/Level_245.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {

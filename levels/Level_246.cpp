@@ -1,6 +1,6 @@
 #include "levels/Level_246.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -15,14 +15,14 @@ namespace {
 void FadeAway(fw::Node* n, float seconds) {
     fw::Image* img = n ? n->GetComponent<fw::Image>() : nullptr;
     if (!img) {
-        script::Hide(n);
+        idiom::Hide(n);
         return;
     }
     fw::Ref<fw::Node> node = n;
     fw::Ref<fw::Image> ref = img;
     fw::Tw::To([img] { return img->color.a; }, [img](float a) { img->color.a = a; }, 0.f,
                seconds, ref)
-        ->OnComplete([node] { script::Hide(node.get()); });
+        ->OnComplete([node] { idiom::Hide(node.get()); });
 }
 
 }  // namespace
@@ -60,14 +60,14 @@ void Level_246::OnUpdate() {
     idiom::WinCheck();
 }
 
-void Level_246::DragItem1() { script::FollowUnder(objDrag1, parentDrag, true); }
+void Level_246::DragItem1() { idiom::FollowUnder(objDrag1, parentDrag, true); }
 
-void Level_246::DragItem2() { script::FollowUnder(objDrag2, parentDrag, true); }
+void Level_246::DragItem2() { idiom::FollowUnder(objDrag2, parentDrag, true); }
 
 void Level_246::EndDragItem1() {
-    script::GoHome(objDrag1, parentEndDrag);
-    if (!script::Dropped(objDrag1, target1, kRadius1)) {
-        script::Miss(objDrag1, posDefault1);
+    idiom::GoHome(objDrag1, parentEndDrag);
+    if (!idiom::Dropped(objDrag1, target1, kRadius1)) {
+        idiom::Miss(objDrag1, posDefault1);
         return;
     }
     HideHint();
@@ -75,13 +75,13 @@ void Level_246::EndDragItem1() {
     idiom::LockRelay(objDrag2);
     FadeAway(objDrag1, 0.f);
     fw::Tw::LocalMove(objDrag2, {posDefault1.x, posDefault1.y, 0}, kGlideSeconds);
-    script::Report(this);
+    idiom::Report(this);
 }
 
 void Level_246::EndDragItem2() {
-    script::GoHome(objDrag2, parentEndDrag);
-    if (!script::Dropped(objDrag2, target2, kRadius2)) {
-        script::Miss(objDrag2, posDefault2);
+    idiom::GoHome(objDrag2, parentEndDrag);
+    if (!idiom::Dropped(objDrag2, target2, kRadius2)) {
+        idiom::Miss(objDrag2, posDefault2);
         return;
     }
     HideHint();
@@ -89,7 +89,7 @@ void Level_246::EndDragItem2() {
     idiom::LockRelay(objDrag2);
     idiom::SnapBack(objDrag2, posDefault1);
     FadeAway(objDrag1, kFadeSeconds);
-    script::Report(this);
+    idiom::Report(this);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_248.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Image.h"
 
@@ -40,24 +40,24 @@ void Level_248::OnUpdate() {
 }
 
 void Level_248::Drag() {
-    script::FollowZ(objDrag);
-    script::Carry(childObjDrag, objDrag);
+    idiom::FollowZ(objDrag);
+    idiom::Carry(childObjDrag, objDrag);
 }
 
 void Level_248::EndDrag() {
     if (objDrag && target && objDrag->localPosition.y >= target->localPosition.y) {
-        script::TargetSuccess(this, {objDrag});
+        idiom::TargetSuccess(this, {objDrag});
         isWin = true;
         return;
     }
-    script::Miss(objDrag, posDefault);
-    script::Carry(childObjDrag, objDrag);
+    idiom::Miss(objDrag, posDefault);
+    idiom::Carry(childObjDrag, objDrag);
 }
 
 void Level_248::TapUmbrella() {
     if (isWin) return;
-    script::PlayClip(audioClip);
-    script::SetPicture(umbrella, isUmbrellaClose ? umbrellaOpen : umbrellaClose);
+    idiom::PlayClip(audioClip);
+    idiom::SetPicture(umbrella, isUmbrellaClose ? umbrellaOpen : umbrellaClose);
     if (fw::Image* img = umbrella ? umbrella->GetComponent<fw::Image>() : nullptr)
         img->SetNativeSize();
     isUmbrellaClose = !isUmbrellaClose;

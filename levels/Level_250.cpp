@@ -1,6 +1,6 @@
 #include "levels/Level_250.h"
 
-#include "levels/ComponentTopIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -31,18 +31,18 @@ void Level_250::Start() { homes_.Add({objDrag1, objDrag2}); }
 
 void Level_250::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
-void Level_250::DragItem(fw::Node* node) { script::LiftFollowAt(node, kDragZ); }
+void Level_250::DragItem(fw::Node* node) { idiom::LiftFollowAt(node, kDragZ); }
 
-void Level_250::EndDrag(fw::Node* node) { script::LiftMiss(node, homes_); }
+void Level_250::EndDrag(fw::Node* node) { idiom::LiftMiss(node, homes_); }
 
 void Level_250::TapCurtain() {
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     // The two pictures are one curtain: showing one of them puts the other away.
-    if (isCurtainClose) script::Replace(curtainClose, curtainOpen);
-    else script::Replace(curtainOpen, curtainClose);
+    if (isCurtainClose) idiom::Replace(curtainClose, curtainOpen);
+    else idiom::Replace(curtainOpen, curtainClose);
     isCurtainClose = !isCurtainClose;
 }
 

@@ -4,7 +4,7 @@
 // the stage curtain opens or closes it.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ public:
     void TapCurtain();
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

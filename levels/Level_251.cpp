@@ -1,6 +1,6 @@
 #include "levels/Level_251.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
@@ -21,13 +21,13 @@ void Level_251::Start() {
 
 void Level_251::TapCabinet(fw::Node* node) {
     if (!node) return;
-    script::SetButton(node, false);
+    idiom::SetButton(node, false);
     isOpenCabinet = !isOpenCabinet;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     const float y = node->localPosition.y + (isOpenCabinet ? -kDoorDrop : kDoorDrop);
     fw::Ref<fw::Node> door = node;
     fw::Tw::LocalMoveY(node, y, kDoorSeconds)->OnComplete([door] {
-        script::SetButton(door.get(), true);
+        idiom::SetButton(door.get(), true);
     });
 }
 

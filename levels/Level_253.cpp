@@ -1,6 +1,6 @@
 #include "levels/Level_253.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -26,13 +26,13 @@ void Level_253::Validate(fw::ValidationReport& report) const {
 
 void Level_253::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(objBefore, objAfter);
-    if (script::Live(this)) DOWin();
+    idiom::Replace(objBefore, objAfter);
+    if (idiom::Live(this)) DOWin();
 }
 
 void Level_253::TapVibrate(fw::Node* node) {
-    script::PlayClip(audioClip);
-    script::Shake(node, kVibrateDegrees);
+    idiom::PlayClip(audioClip);
+    idiom::Shake(node, kVibrateDegrees);
 }
 
 }  // namespace game

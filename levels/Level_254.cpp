@@ -1,6 +1,6 @@
 #include "levels/Level_254.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,9 +28,9 @@ void Level_254::TapCloud(fw::Node* node) {
     if (isWin || !node) return;
     isWin = true;
     HideHint();
-    script::Shake(node, kShake)->OnComplete([this] {
-        script::ShowAll({lighting, rain});
-        script::Report(this);
+    idiom::Shake(node, kShake)->OnComplete([this] {
+        idiom::ShowAll({lighting, rain});
+        idiom::Report(this);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_256.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -36,17 +36,17 @@ void Level_256::OnUpdate() {
 void Level_256::TapDog() {
     if (isWin) return;
     HideHint();
-    script::Replace(dogBefore, dogAfter);
-    script::Report(this);
+    idiom::Replace(dogBefore, dogAfter);
+    idiom::Report(this);
 }
 
 void Level_256::TapDoor() {
     if (isWin) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     isOpenDoor = !isOpenDoor;
     // One picture of the door at a time.
-    if (isOpenDoor) script::Replace(doorClose, doorOpen);
-    else script::Replace(doorOpen, doorClose);
+    if (isOpenDoor) idiom::Replace(doorClose, doorOpen);
+    else idiom::Replace(doorOpen, doorClose);
 }
 
 }  // namespace game

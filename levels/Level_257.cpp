@@ -1,6 +1,6 @@
 #include "levels/Level_257.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -26,12 +26,12 @@ void Level_257::Start() {
 
 void Level_257::DragPopcorn() {
     if (isWin) return;
-    script::FollowZ(popcorn);
+    idiom::FollowZ(popcorn);
 }
 
 void Level_257::EndDragPopcorn() {
     if (isWin) return;
-    script::Miss(popcorn, posPopcorn);
+    idiom::Miss(popcorn, posPopcorn);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_258.h"
 
-#include "levels/ComponentTopIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,11 +23,11 @@ void Level_258::Start() { homes_.Add({objDrag1, objDrag2}); }
 
 void Level_258::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) DOWin();
+    if (idiom::Live(this)) DOWin();
 }
 
-void Level_258::Drag(fw::Node* node) { script::LiftFollow(node); }
+void Level_258::Drag(fw::Node* node) { idiom::LiftFollow(node); }
 
-void Level_258::EndDrag(fw::Node* node) { script::LiftMiss(node, homes_); }
+void Level_258::EndDrag(fw::Node* node) { idiom::LiftMiss(node, homes_); }
 
 }  // namespace game

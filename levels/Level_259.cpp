@@ -35,20 +35,20 @@ void Level_259::OnUpdate() {
 void Level_259::Tap() {
     if (isWin) return;
     HideHint();
-    script::Show(ring);
-    script::Report(this);
+    idiom::Show(ring);
+    idiom::Report(this);
 }
 
 void Level_259::Drag(fw::Node* node) {
     if (isWin) return;
-    script::SetSortingLayer(node, "UI");
-    script::FollowZ(node);
+    idiom::SetSortingLayer(node, "UI");
+    idiom::FollowZ(node);
 }
 
 void Level_259::EndDrag(fw::Node* node) {
     if (isWin) return;
-    script::PlayFail();
-    script::SetSortingLayer(node, "Default");
+    idiom::PlayFail();
+    idiom::SetSortingLayer(node, "Default");
     homes_.SnapBack(node);
 }
 

@@ -3,7 +3,7 @@
 // always snap back. Nothing answers once solved.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
     void EndDrag(fw::Node* node);
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

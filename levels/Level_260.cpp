@@ -1,7 +1,6 @@
 #include "levels/Level_260.h"
 
-#include "levels/ComponentTopIdioms.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -27,12 +26,12 @@ void Level_260::Start() { posDefault = idiom::DefaultPosition(objDrag.get()); }
 
 void Level_260::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(objBefore, objAfter);
-    if (script::Live(this)) DOWin();
+    idiom::Replace(objBefore, objAfter);
+    if (idiom::Live(this)) DOWin();
 }
 
-void Level_260::Drag() { script::LiftFollow(objDrag); }
+void Level_260::Drag() { idiom::LiftFollow(objDrag); }
 
-void Level_260::EndDrag() { script::LiftMiss(objDrag, posDefault); }
+void Level_260::EndDrag() { idiom::LiftMiss(objDrag, posDefault); }
 
 }  // namespace game

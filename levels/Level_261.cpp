@@ -1,6 +1,6 @@
 #include "levels/Level_261.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -53,49 +53,49 @@ void Level_261::Start() {
 void Level_261::DragItem() {
     if (boolItem) return;
     Item->localEuler = {0, 0, kCarryAngle};
-    script::FollowUnder(Item, ParentItem);
+    idiom::FollowUnder(Item, ParentItem);
 }
 
 // Held over the ladybird the leaf stays where it was put, still tipped.
 void Level_261::EndDragItem() {
     if (boolItem) return;
-    script::GoHome(Item, ParentItem1);
-    if (script::Dropped(Item, Pos, script::kDropRadius)) {
-        script::ItemSuccess(this, boolItem, {}, {Obj});
+    idiom::GoHome(Item, ParentItem1);
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius)) {
+        idiom::ItemSuccess(this, boolItem, {}, {Obj});
         return;
     }
     Item->localEuler = {0, 0, 0};
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 void Level_261::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_261::EndDragItem1() {
     if (boolItem) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 void Level_261::DragItem2() {
     if (boolItem) return;
-    script::FollowUnder(Item2, ParentItem);
+    idiom::FollowUnder(Item2, ParentItem);
 }
 
 void Level_261::EndDragItem2() {
     if (boolItem) return;
-    script::MissHome(Item2, ParentItem2, v2);
+    idiom::MissHome(Item2, ParentItem2, v2);
 }
 
 void Level_261::TapObj() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k % 2 == 1)
-        script::Replace(Obj1, Obj2);
+        idiom::Replace(Obj1, Obj2);
     else
-        script::Replace(Obj2, Obj1);
+        idiom::Replace(Obj2, Obj1);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_265.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -39,37 +39,37 @@ void Level_265::Start() {
 
 void Level_265::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // Far enough from its place the box stays where it was dropped.
 void Level_265::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {}, {});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {}, {});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 // The decoys stay under the drag parent once they have been carried.
 void Level_265::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_265::EndDragItem1() {
     if (boolItem) return;
-    script::Miss(Item1, v1);
+    idiom::Miss(Item1, v1);
 }
 
 void Level_265::DragItem2() {
     if (boolItem) return;
-    script::FollowUnder(Item2, ParentItem);
+    idiom::FollowUnder(Item2, ParentItem);
 }
 
 void Level_265::EndDragItem2() {
     if (boolItem) return;
-    script::Miss(Item2, v2);
+    idiom::Miss(Item2, v2);
 }
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -38,15 +37,15 @@ void Level_266::Start() {
 }
 
 void Level_266::Update() {
-    if (!script::Live(this)) return;
-    script::TrackSwipe(isDraging, startTouch, swipeDelta);
+    if (!idiom::Live(this)) return;
+    idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
 }
 
 void Level_266::test_1() {
     if (boolItem) return;
     if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
-    script::HideAll({Obj, Item1});
-    script::Show(Item2);
+    idiom::HideAll({Obj, Item1});
+    idiom::Show(Item2);
     boolItem = true;
     HideHint();
     idiom::WinCheck();
@@ -54,8 +53,8 @@ void Level_266::test_1() {
 
 void Level_266::TapItem() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Shake(Obj1, kRattle);
+    idiom::PlayClip(audioClip);
+    idiom::Shake(Obj1, kRattle);
 }
 
 }  // namespace game

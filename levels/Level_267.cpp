@@ -1,6 +1,6 @@
 #include "levels/Level_267.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -39,28 +39,28 @@ void Level_267::Start() {
 void Level_267::DragItem() {
     if (boolItem) return;
     Item->localEuler = {0, 0, kCarryAngle};
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // In the prince's hand the dagger stays, still tipped.
 void Level_267::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius)) {
-        script::ItemSuccess(this, boolItem, {}, {Obj});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius)) {
+        idiom::ItemSuccess(this, boolItem, {}, {Obj});
         return;
     }
     Item->localEuler = {0, 0, 0};
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 void Level_267::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_267::EndDragItem1() {
     if (boolItem) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "levels/LevelScript.h"
-#include "levels/SwipePinchIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -28,23 +27,23 @@ void Level_268::Validate(fw::ValidationReport& report) const {
 void Level_268::Start() {
     boolItem = isSound = isDraging = false;
     startTouch = swipeDelta = {0, 0};
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_268::Update() {
-    if (!script::Live(this)) return;
-    script::TrackSwipe(isDraging, startTouch, swipeDelta);
+    if (!idiom::Live(this)) return;
+    idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
 }
 
 void Level_268::test() {
     if (!isSound) {
         isSound = true;
-        script::PlayLevelAudio(audioSource);
+        idiom::PlayLevelAudio(audioSource);
     }
     if (boolItem || std::fabs(swipeDelta.x) <= std::fabs(swipeDelta.y) || swipeDelta.x <= 0)
         return;
-    script::HideAll({Obj, Item1});
-    script::Show(Item2);
+    idiom::HideAll({Obj, Item1});
+    idiom::Show(Item2);
     boolItem = true;
     HideHint();
     idiom::WinCheck();

@@ -1,6 +1,6 @@
 #include "levels/Level_269.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,8 +19,8 @@ void Level_269::Reflect(fw::Reflector& r) {
 
 void Level_269::TapItem() {
     if (_boolItem) return;
-    script::PlayClip(audioClip1);
-    script::Shake(parentObject, kTapShake);
+    idiom::PlayClip(audioClip1);
+    idiom::Shake(parentObject, kTapShake);
 }
 
 }  // namespace game

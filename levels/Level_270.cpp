@@ -1,6 +1,6 @@
 #include "levels/Level_270.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -41,28 +41,28 @@ void Level_270::Start() {
 void Level_270::DragItem() {
     if (boolItem) return;
     Item->localEuler = {0, 0, kCarryAngle};
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // By the fire the extinguisher stays where it was set down, still tipped.
 void Level_270::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius)) {
-        script::ItemSuccess(this, boolItem, {Obj}, {Item1});
+    if (idiom::Dropped(Item, Pos, kRadius)) {
+        idiom::ItemSuccess(this, boolItem, {Obj}, {Item1});
         return;
     }
     Item->localEuler = {0, 0, 0};
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 void Level_270::DragItem2() {
     if (boolItem) return;
-    script::FollowUnder(Item2, ParentItem);
+    idiom::FollowUnder(Item2, ParentItem);
 }
 
 void Level_270::EndDragItem2() {
     if (boolItem) return;
-    script::MissHome(Item2, ParentItem1, v2);
+    idiom::MissHome(Item2, ParentItem1, v2);
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "levels/Level_272.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinch3Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -30,9 +28,9 @@ void Level_272::Start() {
 }
 
 void Level_272::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     auto* zoom = node()->GetComponent<ZoomOut>();
-    if (!script::ZoomPressSound(zoom, isAudio, audioClip)) return;
+    if (!idiom::PressSound(PinchZoomBase::Pressed(zoom), isAudio, audioClip)) return;
     if (zoom->parentObject) obj->localScale = zoom->parentObject->localScale;
 }
 
@@ -43,6 +41,6 @@ void Level_272::OnUpdate() {
 
 void Level_272::Drag() { idiom::DragFollowLocalZ(objDrag); }
 
-void Level_272::EndDrag() { script::Miss(objDrag, posDefault); }
+void Level_272::EndDrag() { idiom::Miss(objDrag, posDefault); }
 
 }  // namespace game

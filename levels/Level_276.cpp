@@ -1,6 +1,6 @@
 #include "levels/Level_276.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -42,27 +42,27 @@ void Level_276::OnUpdate() {
 }
 
 void Level_276::DragItem() {
-    script::FollowZ(objDrag);
-    script::Carry(childrenObj, objDrag);
+    idiom::FollowZ(objDrag);
+    idiom::Carry(childrenObj, objDrag);
 }
 
 void Level_276::EndDragItem() {
-    if (script::Dropped(objDrag, target, kRadius)) {
-        script::TargetSuccess(this, {objDrag});
+    if (idiom::Dropped(objDrag, target, kRadius)) {
+        idiom::TargetSuccess(this, {objDrag});
         return;
     }
-    script::Miss(objDrag, posDefault);
-    script::Carry(childrenObj, objDrag);
+    idiom::Miss(objDrag, posDefault);
+    idiom::Carry(childrenObj, objDrag);
 }
 
 void Level_276::Drag() {
-    script::SetSortingLayer(objDrag1, kLayerDragged);
-    script::FollowZ(objDrag1);
+    idiom::SetSortingLayer(objDrag1, kLayerDragged);
+    idiom::FollowZ(objDrag1);
 }
 
 void Level_276::EndDrag() {
-    script::SetSortingLayer(objDrag1, kLayerRest);
-    script::Miss(objDrag1, posDefault1);
+    idiom::SetSortingLayer(objDrag1, kLayerRest);
+    idiom::Miss(objDrag1, posDefault1);
 }
 
 }  // namespace game

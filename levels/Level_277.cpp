@@ -1,6 +1,6 @@
 #include "levels/Level_277.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,8 +28,8 @@ void Level_277::OnUpdate() {
 void Level_277::Swipe() {
     if (isWin) return;
     HideHint();
-    script::Replace(before, after);
-    script::Report(this);
+    idiom::Replace(before, after);
+    idiom::Report(this);
 }
 
 }  // namespace game

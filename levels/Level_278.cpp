@@ -1,7 +1,6 @@
 #include "levels/Level_278.h"
 
-#include "levels/ComponentTopIdioms.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -24,11 +23,11 @@ void Level_278::Start() { posDefault = idiom::DefaultPosition(objDrag.get()); }
 
 void Level_278::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) DOWin();
+    if (idiom::Live(this)) DOWin();
 }
 
-void Level_278::Drag() { script::LiftFollow(objDrag); }
+void Level_278::Drag() { idiom::LiftFollow(objDrag); }
 
-void Level_278::EndDrag() { script::LiftMiss(objDrag, posDefault); }
+void Level_278::EndDrag() { idiom::LiftMiss(objDrag, posDefault); }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "levels/Level_279.h"
 
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinch3Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -43,8 +41,8 @@ void Level_279::Start() {
 }
 
 void Level_279::Update() {
-    if (!script::Live(this)) return;
-    script::ZoomPressSound(node()->GetComponent<ZoomOut>(), isAudio, audioClip);
+    if (!idiom::Live(this)) return;
+    idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio, audioClip);
 }
 
 void Level_279::OnUpdate() {
@@ -56,13 +54,13 @@ void Level_279::Drag() { idiom::DragFollowLocalZ(objDrag, kDragAngle); }
 
 void Level_279::EndDrag() {
     if (!isBrokenSandCastle && idiom::InDropRadius(objDrag, target, kTargetRadius)) {
-        script::PlayClip(audioClip1);
+        idiom::PlayClip(audioClip1);
         isBrokenSandCastle = true;
-        script::Replace(sandCastleBefore, sandCastleAfter);
+        idiom::Replace(sandCastleBefore, sandCastleAfter);
         objDrag->SetRotation(kTippedAngle);
         fw::Ref<fw::Node> bucket = objDrag;
         fw::Vec2 home = posDefault;
-        script::After(this, kBackSeconds, [bucket, home] {
+        idiom::After(this, kBackSeconds, [bucket, home] {
             if (!bucket) return;
             idiom::SnapBack(bucket, home);
             bucket->SetRotation(0);

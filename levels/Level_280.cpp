@@ -1,6 +1,6 @@
 #include "levels/Level_280.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -37,18 +37,18 @@ void Level_280::OnUpdate() {
 void Level_280::Swipe() {
     if (isWin) return;
     HideHint();
-    script::Replace(curtain, curtainAfter);
-    script::Report(this);
+    idiom::Replace(curtain, curtainAfter);
+    idiom::Report(this);
 }
 
 void Level_280::Drag() {
     if (isWin) return;
-    script::FollowZ(objDrag);
+    idiom::FollowZ(objDrag);
 }
 
 void Level_280::EndDrag() {
     if (isWin) return;
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_281.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,16 +28,16 @@ void Level_281::Start() {
 
 void Level_281::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // Far enough off the cage the cover stays where it was dropped.
 void Level_281::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {Obj}, {Obj1});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {Obj}, {Obj1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 }  // namespace game

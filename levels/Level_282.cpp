@@ -1,6 +1,6 @@
 #include "levels/Level_282.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -20,13 +20,13 @@ void Level_282::Validate(fw::ValidationReport& report) const {
 
 void Level_282::TapItem() {
     if (done) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k < 3) {
-        script::Shake(Item, script::Escalate(k, {1, 1.5f}));
+        idiom::Shake(Item, idiom::Escalate(k, {1, 1.5f}));
         return;
     }
-    script::Shake(Item, 2);
+    idiom::Shake(Item, 2);
     done = true;
     HideHint();
     idiom::WinCheck();

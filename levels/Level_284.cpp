@@ -1,6 +1,6 @@
 #include "levels/Level_284.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -40,25 +40,25 @@ void Level_284::Start() {
 
 void Level_284::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_284::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius))
-        script::ItemSuccess(this, boolItem, {nc, Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, kRadius))
+        idiom::ItemSuccess(this, boolItem, {nc, Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_284::DragItem2() {
     if (boolItem) return;
-    script::FollowUnder(Item2, ParentItem);
+    idiom::FollowUnder(Item2, ParentItem);
 }
 
 void Level_284::EndDragItem2() {
     if (boolItem) return;
-    script::MissHome(Item2, ParentItem1, v2);
+    idiom::MissHome(Item2, ParentItem1, v2);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "levels/Level_285.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
@@ -35,17 +35,17 @@ void Level_285::Start() {
     v1 = idiom::DefaultPosition(Item1);
     boolItem = false;
     boolItem1 = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_285::FixedUpdate() {
-    if (boolItem || boolItem1 || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (boolItem || boolItem1 || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     boolItem = true;
     Lv30_Swipe::swipe = false;
-    script::Replace(Cord, Cord1);
+    idiom::Replace(Cord, Cord1);
     if (auto* slide = node()->GetComponent<Lv30_Swipe>()) slide->SetEnabled(false);
     HideHint();
     idiom::WinCheck();
@@ -55,14 +55,14 @@ void Level_285::DragItem1() {
     if (boolItem) return;
     if (colliders) colliders->SetEnabled(false);
     boolItem1 = true;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_285::EndDragItem1() {
     if (boolItem) return;
     if (colliders) colliders->SetEnabled(true);
     boolItem1 = false;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #include "levels/Level_286.h"
 
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinch3Idioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -15,8 +14,8 @@ void Level_286::Reflect(fw::Reflector& r) {
 }
 
 void Level_286::Update() {
-    if (!script::Live(this)) return;
-    script::ZoomPressSound(node()->GetComponent<ZoomOut>(), isAudio, audioClip);
+    if (!idiom::Live(this)) return;
+    idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio, audioClip);
 }
 
 void Level_286::OnUpdate() { Level::OnUpdate(); }

@@ -1,6 +1,6 @@
 #include "levels/Level_287.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -55,28 +55,28 @@ void Level_287::Start() {
 void Level_287::DragItem() {
     if (boolItem) return;
     Item->localEuler = {0, 0, kCarryAngle};
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // On the canvas the brush stays where it was set, still tipped.
 void Level_287::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius)) {
-        script::ItemSuccess(this, boolItem, {}, {Obj, Obj1});
+    if (idiom::Dropped(Item, Pos, kRadius)) {
+        idiom::ItemSuccess(this, boolItem, {}, {Obj, Obj1});
         return;
     }
     Item->localEuler = {0, 0, 0};
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 void Level_287::DragDecoy(fw::Node* n) {
     if (boolItem) return;
-    script::FollowUnder(n, ParentItem);
+    idiom::FollowUnder(n, ParentItem);
 }
 
 void Level_287::EndDragDecoy(fw::Node* n, fw::Vec2 def) {
     if (boolItem) return;
-    script::MissHome(n, ParentItem1, def);
+    idiom::MissHome(n, ParentItem1, def);
 }
 
 void Level_287::DragItem1() { DragDecoy(Item1); }
@@ -88,8 +88,8 @@ void Level_287::EndDragItem3() { EndDragDecoy(Item3, v3); }
 
 void Level_287::TapItem() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Shake(Obj2, kWobble);
+    idiom::PlayClip(audioClip);
+    idiom::Shake(Obj2, kWobble);
 }
 
 }  // namespace game

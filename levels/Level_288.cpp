@@ -1,6 +1,6 @@
 #include "levels/Level_288.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,8 +23,8 @@ void Level_288::Validate(fw::ValidationReport& report) const {
 
 void Level_288::TapItem() {
     if (done) return;
-    script::Replace(Item, Item1);
-    script::Hide(Item2);
+    idiom::Replace(Item, Item1);
+    idiom::Hide(Item2);
     done = true;
     HideHint();
     idiom::WinCheck();

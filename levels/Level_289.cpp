@@ -1,6 +1,6 @@
 #include "levels/Level_289.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -41,22 +41,22 @@ void Level_289::Start() {
 
 void Level_289::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_289::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius))
-        script::ItemSuccess(this, boolItem, {Item, nc}, {Item1});
+    if (idiom::Dropped(Item, Pos, kRadius))
+        idiom::ItemSuccess(this, boolItem, {Item, nc}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_289::TapItem() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Replace(Obj, Obj1);
-    script::Replace(Hint, Hint1);
+    idiom::PlayClip(audioClip);
+    idiom::Replace(Obj, Obj1);
+    idiom::Replace(Hint, Hint1);
 }
 
 }  // namespace game

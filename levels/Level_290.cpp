@@ -1,7 +1,7 @@
 #include "levels/Level_290.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,8 +22,8 @@ void Level_290::Validate(fw::ValidationReport& report) const {
 void Level_290::Start() { boolItem = false; }
 
 void Level_290::FixedUpdate() {
-    if (boolItem || !script::Live(this) || !script::Consume(Swipes::swipeL)) return;
-    script::Replace(Item, Item1);
+    if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::swipeL)) return;
+    idiom::Replace(Item, Item1);
     boolItem = true;
     HideHint();
     idiom::WinCheck();

@@ -1,8 +1,7 @@
 #include "levels/Level_292.h"
 
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
-#include "levels/SwipePinch3Idioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -15,8 +14,8 @@ void Level_292::Reflect(fw::Reflector& r) {
 }
 
 void Level_292::Update() {
-    if (!script::Live(this)) return;
-    script::ZoomPressSound(node()->GetComponent<ZoomOut>(), isAudio, audioClip);
+    if (!idiom::Live(this)) return;
+    idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio, audioClip);
 }
 
 void Level_292::OnUpdate() {

@@ -1,6 +1,6 @@
 #include "levels/Level_294.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -35,14 +35,14 @@ void Level_294::Start() {
 
 void Level_294::TapItem() {
     if (done) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     ++k;
     if (k < 3) {
-        script::Shake(Item, script::Escalate(k, {1, 1.2f}));
+        idiom::Shake(Item, idiom::Escalate(k, {1, 1.2f}));
         return;
     }
-    script::Shake(Item, 1.4f);
-    script::Show(Obj);
+    idiom::Shake(Item, 1.4f);
+    idiom::Show(Obj);
     done = true;
     HideHint();
     idiom::WinCheck();
@@ -50,12 +50,12 @@ void Level_294::TapItem() {
 
 void Level_294::DragItem1() {
     if (done) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_294::EndDragItem1() {
     if (done) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_295.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -30,21 +30,21 @@ void Level_295::Start() {
 
 void Level_295::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_295::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius, script::Drop::Away))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius, idiom::Drop::Away))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_295::TapItem() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
-    script::Shake(Obj, kShake);
+    idiom::PlayClip(audioClip);
+    idiom::Shake(Obj, kShake);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_296.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -43,35 +43,35 @@ void Level_296::Start() {
 
 void Level_296::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_296::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius))
-        script::ItemSuccess(this, boolItem, {Item}, {Obj});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Obj});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_296::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_296::EndDragItem1() {
     if (boolItem) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 void Level_296::DragItem2() {
     if (boolItem) return;
-    script::FollowUnder(Item2, ParentItem);
+    idiom::FollowUnder(Item2, ParentItem);
 }
 
 void Level_296::EndDragItem2() {
     if (boolItem) return;
-    script::MissHome(Item2, ParentItem1, v2);
+    idiom::MissHome(Item2, ParentItem1, v2);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "levels/Level_297.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
@@ -40,17 +40,17 @@ void Level_297::Start() {
     v2 = idiom::DefaultPosition(Item2);
     boolItem = false;
     boolItem1 = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_297::FixedUpdate() {
-    if (boolItem || boolItem1 || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (boolItem || boolItem1 || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     boolItem = true;
     Lv30_Swipe::swipe = false;
-    script::Replace(Cord, Cord1);
+    idiom::Replace(Cord, Cord1);
     if (auto* slide = node()->GetComponent<Lv30_Swipe>()) slide->SetEnabled(false);
     HideHint();
     idiom::WinCheck();
@@ -64,25 +64,25 @@ void Level_297::Hold(bool held) {
 void Level_297::DragItem1() {
     if (boolItem) return;
     Hold(true);
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_297::EndDragItem1() {
     if (boolItem) return;
     Hold(false);
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 void Level_297::DragItem2() {
     if (boolItem) return;
     Hold(true);
-    script::Follow(Item2);
+    idiom::Follow(Item2);
 }
 
 void Level_297::EndDragItem2() {
     if (boolItem) return;
     Hold(false);
-    script::Miss(Item2, v2);
+    idiom::Miss(Item2, v2);
 }
 
 }  // namespace game

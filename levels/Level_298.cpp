@@ -1,6 +1,6 @@
 #include "levels/Level_298.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -46,38 +46,38 @@ void Level_298::Start() {
 void Level_298::DragItem() {
     if (boolItem) return;
     Item->localEuler = {0, 0, kCarryAngle};
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // Over the ant the magnifier stays where it was held, still tipped.
 void Level_298::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius)) {
-        script::ItemSuccess(this, boolItem, {}, {Obj});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius)) {
+        idiom::ItemSuccess(this, boolItem, {}, {Obj});
         return;
     }
     Item->localEuler = {0, 0, 0};
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 void Level_298::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_298::EndDragItem1() {
     if (boolItem) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 void Level_298::DragItem2() {
     if (boolItem) return;
-    script::FollowUnder(Item2, ParentItem);
+    idiom::FollowUnder(Item2, ParentItem);
 }
 
 void Level_298::EndDragItem2() {
     if (boolItem) return;
-    script::MissHome(Item2, ParentItem2, v2);
+    idiom::MissHome(Item2, ParentItem2, v2);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_300.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -41,28 +41,28 @@ void Level_300::Start() {
 void Level_300::DragItem() {
     if (boolItem) return;
     Item->localEuler = {0, kFlyY, kFlyZ};
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 // Near the moon the rocket lands where it was let go, still turned.
 void Level_300::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, kRadius)) {
-        script::ItemSuccess(this, boolItem, {Obj}, {Obj1, Item1});
+    if (idiom::Dropped(Item, Pos, kRadius)) {
+        idiom::ItemSuccess(this, boolItem, {Obj}, {Obj1, Item1});
         return;
     }
     Item->localEuler = {0, 0, 0};
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 void Level_300::DragItem1() {
     if (boolItem) return;
-    script::FollowUnder(Item1, ParentItem);
+    idiom::FollowUnder(Item1, ParentItem);
 }
 
 void Level_300::EndDragItem1() {
     if (boolItem) return;
-    script::MissHome(Item1, ParentItem1, v1);
+    idiom::MissHome(Item1, ParentItem1, v1);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_39.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -27,18 +27,18 @@ void Level_39::Validate(fw::ValidationReport& report) const {
 
 void Level_39::TapTree() {
     HideHint();
-    script::PlayTap();
+    idiom::PlayTap();
     ++k;
     if (k == 1) {
-        script::Show(Left1);
-        script::Shake(objTab, 0.3f);
+        idiom::Show(Left1);
+        idiom::Shake(objTab, 0.3f);
     } else if (k == 2) {
-        script::ShowAll({Left2, Left3});
-        script::Shake(objTab, 0.5f);
+        idiom::ShowAll({Left2, Left3});
+        idiom::Shake(objTab, 0.5f);
     } else if (k == 3) {
-        script::Shake(objTab, 1);
-        script::SetButton(btn, false);
-        script::After(this, kWinDelay, [] { idiom::WinCheck(); });
+        idiom::Shake(objTab, 1);
+        idiom::SetButton(btn, false);
+        idiom::After(this, kWinDelay, [] { idiom::WinCheck(); });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_40.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,8 +19,8 @@ void Level_40::Validate(fw::ValidationReport& report) const {
 
 void Level_40::OnUpdate() {
     Level::OnUpdate();
-    script::Hide(seat);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Hide(seat);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_40::tap() {}

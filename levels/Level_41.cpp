@@ -1,6 +1,6 @@
 #include "levels/Level_41.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -9,9 +9,9 @@ namespace game {
 FW_REGISTER(Level_41);
 
 Level_41::Level_41() {
-    scale_factor = script::kPinchStep;
-    MAXSCALE = script::kPinchMaxScale;
-    MIN_SCALE = script::kPinchMinScale;
+    scale_factor = idiom::kPinchStep;
+    MAXSCALE = idiom::kPinchMaxScale;
+    MIN_SCALE = idiom::kPinchMinScale;
     prevPos = {0, 0, 0};
 }
 
@@ -32,9 +32,9 @@ void Level_41::Validate(fw::ValidationReport& report) const {
 
 void Level_41::Start() {
     v = idiom::DefaultPosition(Shyringe);
-    _boolItem = false;
+    flags::Level_41::ClearAtStart();
     _bool = _bool1 = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_41::Drag() { _bool = true; }
@@ -42,24 +42,24 @@ void Level_41::Drag() { _bool = true; }
 void Level_41::Exit() { _bool = false; }
 
 void Level_41::Update() {
-    if (!_bool || _bool1 || !script::Live(this)) return;
-    if (script::PinchDirection() <= 0) return;
-    script::PlayLevelAudio(audioSource, true);
-    if (script::PinchScale(parentObject, 1, scale_factor, MIN_SCALE, MAXSCALE) >=
-        script::kPinchGrowThreshold)
+    if (!_bool || _bool1 || !idiom::Live(this)) return;
+    if (idiom::PinchDirection() <= 0) return;
+    idiom::PlayLevelAudio(audioSource, true);
+    if (idiom::PinchScale(parentObject, 1, scale_factor, MIN_SCALE, MAXSCALE) >=
+        idiom::kPinchGrowThreshold)
         _bool1 = true;
 }
 
 void Level_41::DragApple() {
     if (_boolItem) return;
-    script::Follow(Shyringe);
+    idiom::Follow(Shyringe);
 }
 
 void Level_41::EndDrag() {
     if (_boolItem) return;
     idiom::SnapBack(Shyringe, v);
     if (!_bool1) {
-        script::PlayFail();
+        idiom::PlayFail();
         return;
     }
     _boolItem = true;

@@ -2,6 +2,7 @@
 // fingers on the bed to blow her up (at twice her size the zoom stops); after that the
 // syringe can be brought over. Dropping the syringe before the zoom only fails.
 #pragma once
+#include "core/Flags.h"
 #include "core/Level.h"
 
 namespace fw {
@@ -10,7 +11,7 @@ class AudioSource;
 
 namespace game {
 
-class Level_41 : public Level {
+class Level_41 : public Level, public flags::Level_41 {
     FW_CLASS(Level_41)
 public:
     fw::Ref<fw::Node> parentObject;     // the node the spread scales
@@ -21,8 +22,7 @@ public:
     float scale_factor = 0.07f, MAXSCALE = 6, MIN_SCALE = 0.5f;
     fw::Ref<fw::AudioSource> audioSource;
     // Class-wide, as in the other pinch copies: the done flag (cleared when first enabled)
-    // and prevPos (cleared by the class constructor).
-    static inline bool _boolItem = false;
+    // prevPos: class-wide, cleared by the class constructor.
     static inline fw::Vec3 prevPos{0, 0, 0};
 
     Level_41();

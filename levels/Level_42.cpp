@@ -1,7 +1,7 @@
 #include "levels/Level_42.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -31,22 +31,22 @@ void Level_42::Start() {
 
 void Level_42::Update() {
     // The downward swipe stays raised once seen; checkWin keeps the reaction to one.
-    if (checkWin || !script::Live(this) || !script::Consume(Swipes::swipeD, false)) return;
+    if (checkWin || !idiom::Live(this) || !idiom::Consume(Swipes::swipeD, false)) return;
     checkWin = true;
     _boolItem = true;
-    script::Replace(Blanket1, Blanket2);
+    idiom::Replace(Blanket1, Blanket2);
     HideHint();
     idiom::WinCheck();
 }
 
 void Level_42::DargItem() {
     if (_boolItem) return;
-    script::Follow(Fan);
+    idiom::Follow(Fan);
 }
 
 void Level_42::EndDarg() {
     if (_boolItem) return;
-    script::Miss(Fan, v);
+    idiom::Miss(Fan, v);
 }
 
 }  // namespace game

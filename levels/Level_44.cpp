@@ -1,7 +1,7 @@
 #include "levels/Level_44.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -24,18 +24,18 @@ void Level_44::Validate(fw::ValidationReport& report) const {
 
 void Level_44::Start() {
     _boolItem = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_44::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     // The slide flag is left raised after the cut; the done flag ends the polling.
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;
-    script::HideAll({WaterFloat1, WaterFloat3});
-    script::Show(WaterFloat2);
+    idiom::HideAll({WaterFloat1, WaterFloat3});
+    idiom::Show(WaterFloat2);
     HideHint();
     idiom::WinCheck();
 }

@@ -1,7 +1,6 @@
 #include "levels/Level_45.h"
 
-#include "levels/LevelScript.h"
-#include "levels/TargetIdioms.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -50,38 +49,38 @@ void Level_45::Start() {
 }
 
 bool Level_45::InSea(const fw::Node* n) const {
-    return script::InsidePivots(n, pivotLeft, pivotRight, pivotBottom, pivotTop);
+    return idiom::InsidePivots(n, pivotLeft, pivotRight, pivotBottom, pivotTop);
 }
 
-void Level_45::DragShovel() { script::FollowZ(dragShovel); }
+void Level_45::DragShovel() { idiom::FollowZ(dragShovel); }
 
 void Level_45::EndDragShovel() {
     if (!InSea(dragShovel)) {
-        script::Miss(dragShovel, posDefault);
+        idiom::Miss(dragShovel, posDefault);
         return;
     }
     fw::Node* shovel = dragShovel;
-    fw::Tw::Scale(shovel, 0.f, kSinkSeconds)->OnComplete([shovel] { script::Hide(shovel); });
+    fw::Tw::Scale(shovel, 0.f, kSinkSeconds)->OnComplete([shovel] { idiom::Hide(shovel); });
 }
 
 void Level_45::DragBucket() {
     if (isWin) return;
-    script::FollowZ(dragBucket);
+    idiom::FollowZ(dragBucket);
     if (!isWaterBucket && InSea(dragBucket)) {
         isWaterBucket = true;
-        script::SetPicture(dragBucket, waterBucket);
-        script::Hide(hint1);
+        idiom::SetPicture(dragBucket, waterBucket);
+        idiom::Hide(hint1);
         if (hint3) {
             hint3->localPosition = {dragBucket->localPosition.x, dragBucket->localPosition.y, 0};
-            script::Show(hint3);
+            idiom::Show(hint3);
         }
-        script::PlayClip(audioClip);
+        idiom::PlayClip(audioClip);
     }
-    if (isWaterBucket && script::Dropped(dragBucket, targetWin, kWinRadius)) {
+    if (isWaterBucket && idiom::Dropped(dragBucket, targetWin, kWinRadius)) {
         HideHint();
         isWin = true;
-        script::Hide(dragBucket);
-        script::Show(bucketAfter);
+        idiom::Hide(dragBucket);
+        idiom::Show(bucketAfter);
         idiom::WinCheck();
     }
 }
@@ -89,13 +88,13 @@ void Level_45::DragBucket() {
 void Level_45::EndDragBucket() {
     if (isWin) return;
     if (!isWaterBucket) {
-        script::Miss(dragBucket, posDefault1);
+        idiom::Miss(dragBucket, posDefault1);
         return;
     }
-    script::Show(hint2);
-    script::Hide(hint3);
+    idiom::Show(hint2);
+    idiom::Hide(hint3);
     idiom::SnapBack(dragBucket, posDefault1);
-    if (isWater) script::PlayFail();
+    if (isWater) idiom::PlayFail();
     isWater = true;
 }
 

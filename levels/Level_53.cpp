@@ -1,6 +1,6 @@
 #include "levels/Level_53.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void Level_53::Validate(fw::ValidationReport& report) const {
 
 void Level_53::TapBtn() {
     HideHint();
-    script::SetButton(btn, false);
+    idiom::SetButton(btn, false);
     idiom::WinCheck();
 }
 

@@ -36,7 +36,7 @@ void Level_54::Start() {
 
 void Level_54::Tap() {
     HideHint();
-    script::Shake(bg, kShake);
+    idiom::Shake(bg, kShake);
     if (k >= 0 && static_cast<size_t>(k) < listImage.size()) {
         if (fw::Image* img = listImage[static_cast<size_t>(k)].get()) {
             fw::Ref<fw::Image> ref = img;
@@ -44,17 +44,17 @@ void Level_54::Tap() {
                        kFadeSeconds, ref);
         }
     }
-    script::PlayLevelAudio(script::LevelAudio(this));
+    idiom::PlayLevelAudio(idiom::LevelAudio(this));
     const int before = k++;
     if (before == kLastTap) {
-        script::SetButton(btn, false);
+        idiom::SetButton(btn, false);
         idiom::WinCheck();
     }
 }
 
 void Level_54::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_54::EndDrag(fw::Node* node) { homes_.Miss(node); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace fw {
 class Image;
@@ -38,7 +38,7 @@ public:
     void EndDrag(fw::Node* node);
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

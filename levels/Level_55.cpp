@@ -1,6 +1,6 @@
 #include "levels/Level_55.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,8 +19,8 @@ void Level_55::Validate(fw::ValidationReport& report) const {
 
 void Level_55::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(lineBefore, lineAfter);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Replace(lineBefore, lineAfter);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_57.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -39,8 +39,8 @@ void Level_57::Start() {
 void Level_57::DragItem() {
     if (check) return;
     HideHint();
-    script::FollowZ(objDrag, rotationZ);
-    if (checkFirst || !script::Dropped(objDrag, target, offset)) return;
+    idiom::FollowZ(objDrag, rotationZ);
+    if (checkFirst || !idiom::Dropped(objDrag, target, offset)) return;
     idiom::UnlockRelay(lip);
     if (fw::Image* img = lipss ? lipss->GetComponent<fw::Image>() : nullptr) {
         fw::Ref<fw::Image> ref = img;
@@ -55,7 +55,7 @@ void Level_57::EndDragItemWithTarget() {
     if (objDrag) objDrag->SetRotation(rotationZ);
     idiom::SnapBack(objDrag, posDefault);
     if (!checkFirst) {
-        script::PlayFail();
+        idiom::PlayFail();
         return;
     }
     idiom::WinCheck();

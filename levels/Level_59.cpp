@@ -1,6 +1,6 @@
 #include "levels/Level_59.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -21,10 +21,10 @@ void Level_59::Validate(fw::ValidationReport& report) const {
 
 void Level_59::Tap() {
     HideHint();
-    script::PlayTap();
-    script::Shake(ObjTap, kShake);
+    idiom::PlayTap();
+    idiom::Shake(ObjTap, kShake);
     if (k++ == kLastTap) {
-        script::SetButton(btn, false);
+        idiom::SetButton(btn, false);
         idiom::WinCheck();
     }
 }

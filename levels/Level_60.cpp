@@ -1,6 +1,6 @@
 #include "levels/Level_60.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void Level_60::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_60::Solve() {
-    script::SetButton(btn, false);
+    idiom::SetButton(btn, false);
     idiom::WinCheck();
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_61.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,10 +23,10 @@ void Level_61::Validate(fw::ValidationReport& report) const {
 
 void Level_61::TapButton() {
     HideHint();
-    script::PlayTap();
+    idiom::PlayTap();
     if (k++ == kLastTap) {
-        script::SetButton(btn, false);
-        script::Replace(Speed1, Speed2);
+        idiom::SetButton(btn, false);
+        idiom::Replace(Speed1, Speed2);
         idiom::WinCheck();
     }
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_62.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -20,9 +20,9 @@ void Level_62::Validate(fw::ValidationReport& report) const {
 void Level_62::TapButton() {
     HideHint();
     ++k;
-    script::PlayTap();
+    idiom::PlayTap();
     if (k == kTaps) {
-        script::SetButton(btn, false);
+        idiom::SetButton(btn, false);
         idiom::WinCheck();
     }
 }

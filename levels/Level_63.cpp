@@ -1,7 +1,7 @@
 #include "levels/Level_63.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -24,16 +24,16 @@ void Level_63::Validate(fw::ValidationReport& report) const {
 void Level_63::Start() { boolItem = false; }
 
 void Level_63::Update() {
-    if (boolItem || !script::Live(this)) return;
-    if (script::Consume(Swipes::swipeR, false)) {
+    if (boolItem || !idiom::Live(this)) return;
+    if (idiom::Consume(Swipes::swipeR, false)) {
         boolItem = true;
-        script::Replace(Goal, Goal1);
+        idiom::Replace(Goal, Goal1);
         HideHint();
         idiom::WinCheck();
     }
-    if (script::Consume(Swipes::swipeL, false)) {
+    if (idiom::Consume(Swipes::swipeL, false)) {
         boolItem = true;
-        script::Replace(Goal, Goal2);
+        idiom::Replace(Goal, Goal2);
         HideHint();
         idiom::WinCheck();
     }

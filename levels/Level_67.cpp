@@ -1,7 +1,7 @@
 #include "levels/Level_67.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -36,9 +36,9 @@ void Level_67::Start() {
 }
 
 void Level_67::Update() {
-    if (boolItem || !script::Live(this) || !script::Consume(Swipes::swipeD)) return;
+    if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::swipeD)) return;
     boolItem = true;
-    script::Replace(Blank, Blank1);
+    idiom::Replace(Blank, Blank1);
     HideHint();
     idiom::WinCheck();
 }
@@ -46,10 +46,10 @@ void Level_67::Update() {
 void Level_67::Toggle(bool& open, fw::Node* closed, fw::Node* opened) {
     open = !open;
     if (open)
-        script::Replace(closed, opened);
+        idiom::Replace(closed, opened);
     else
-        script::Replace(opened, closed);
-    script::PlayClip(audioClip);
+        idiom::Replace(opened, closed);
+    idiom::PlayClip(audioClip);
 }
 
 void Level_67::TapCabinetRight() {

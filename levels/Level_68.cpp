@@ -1,6 +1,6 @@
 #include "levels/Level_68.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -43,37 +43,37 @@ void Level_68::Validate(fw::ValidationReport& report) const {
 void Level_68::Start() {
     v = idiom::DefaultPosition(Sock);
     v1 = idiom::DefaultPosition(Cactus);
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
     boolItem = false;
 }
 
 void Level_68::DragItem() {
     if (boolItem) return;
-    script::Follow(Sock);
+    idiom::Follow(Sock);
 }
 
 void Level_68::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Sock, Pos, script::kDropRadius))
-        script::ItemSuccess(this, boolItem, {Sock}, {Sock1});
+    if (idiom::Dropped(Sock, Pos, idiom::kDropRadius))
+        idiom::ItemSuccess(this, boolItem, {Sock}, {Sock1});
     else
-        script::Miss(Sock, v);
+        idiom::Miss(Sock, v);
 }
 
 void Level_68::DragCactus() {
     if (boolItem) return;
-    script::FollowUnder(Cactus, ParentCactus);
+    idiom::FollowUnder(Cactus, ParentCactus);
 }
 
 void Level_68::EndDragCactus() {
     if (boolItem) return;
-    script::MissHome(Cactus, ParentCactus1, v1);
+    idiom::MissHome(Cactus, ParentCactus1, v1);
 }
 
 void Level_68::Tap_Clock() {
     if (boolItem) return;
-    script::PlayLevelAudio(audioSource, tapClock);
-    script::Shake(Clock, kClockShake, kClockShakeLoops);
+    idiom::PlayLevelAudio(audioSource, tapClock);
+    idiom::Shake(Clock, kClockShake, kClockShakeLoops);
 }
 
 }  // namespace game

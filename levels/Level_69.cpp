@@ -1,6 +1,6 @@
 #include "levels/Level_69.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -59,28 +59,28 @@ void Level_69::Start() {
 void Level_69::DragItem() {
     if (boolItem) return;
     Pepper->localEuler = {0, 0, kPourAngle};
-    script::Follow(Pepper);
+    idiom::Follow(Pepper);
 }
 
 // No done-flag guard: the pepper goes home with its own angles whatever happened before.
 void Level_69::EndDrag() {
-    const bool hit = script::Dropped(Pepper, Pos, kRadius);
+    const bool hit = idiom::Dropped(Pepper, Pos, kRadius);
     idiom::SnapBack(Pepper, v);
     Pepper->localEuler = {angles.x, angles.y, 0};
     if (hit)
-        script::ItemSuccess(this, boolItem, {Mc1}, {Mc2});
+        idiom::ItemSuccess(this, boolItem, {Mc1}, {Mc2});
     else
-        script::PlayFail();
+        idiom::PlayFail();
 }
 
 void Level_69::DragDecoy(fw::Node* n) {
     if (boolItem) return;
-    script::FollowUnder(n, ParentItem);
+    idiom::FollowUnder(n, ParentItem);
 }
 
 void Level_69::EndDragDecoy(fw::Node* n, fw::Node* home, fw::Vec2 def) {
     if (boolItem) return;
-    script::MissHome(n, home, def);
+    idiom::MissHome(n, home, def);
 }
 
 void Level_69::DragTrayLeft() { DragDecoy(TrayLeft); }

@@ -1,7 +1,7 @@
 #include "levels/Level_70.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
@@ -24,18 +24,18 @@ void Level_70::Validate(fw::ValidationReport& report) const {
 
 void Level_70::Start() {
     _boolItem = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void Level_70::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;
     Lv30_Swipe::swipe = false;
-    script::Hide(Cord);
-    script::ShowAll({Cord1, Cord2});
+    idiom::Hide(Cord);
+    idiom::ShowAll({Cord1, Cord2});
     HideHint();
     idiom::WinCheck();
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_72.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/input/PointerRelay.h"
 #include "platform/scene/Registry.h"
 
@@ -20,7 +20,7 @@ void Level_72::Validate(fw::ValidationReport& report) const {
 void Level_72::OnUpdate() {
     Level::OnUpdate();
     if (objDrag) objDrag->SetEnabled(false);
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

@@ -22,12 +22,12 @@ void Level_73::Start() { homes_.Add({objDrag1, objDrag2}); }
 
 void Level_73::OnUpdate() {
     Level::OnUpdate();
-    if (script::Live(this)) idiom::WinCheck();
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 void Level_73::DragItem(fw::Node* node) {
     HideHint();
-    script::FollowZ(node);
+    idiom::FollowZ(node);
 }
 
 void Level_73::EndDrag(fw::Node* node) { homes_.Miss(node); }

@@ -3,7 +3,7 @@
 // handler pair that finds their places by name: whatever is dropped, they go back.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ public:
     void EndDrag(fw::Node* node);
 
 private:
-    script::Homes homes_;
+    idiom::Homes homes_;
 };
 
 }  // namespace game

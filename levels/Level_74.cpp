@@ -1,6 +1,6 @@
 #include "levels/Level_74.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -21,7 +21,7 @@ void Level_74::Validate(fw::ValidationReport& report) const {
 void Level_74::TapBtn() {
     HideHint();
     if (btn) btn->localEuler = {0, 0, kTurn};
-    script::SetButton(btn, false);
+    idiom::SetButton(btn, false);
     idiom::WinCheck();
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_76.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -50,46 +50,46 @@ void Level_76::OnUpdate() {
 
 void Level_76::DragItem() {
     HideHint();
-    script::FollowZ(objDrag, rotationZ);
+    idiom::FollowZ(objDrag, rotationZ);
 }
 
 void Level_76::EndDragItemWithTarget() {
     if (objDrag) objDrag->SetRotation(isPosVZero ? 0.f : rotationZ);
-    if (isCaset && script::Dropped(objDrag, target, offset)) {
-        script::TargetSuccess(this, {objDrag});
+    if (isCaset && idiom::Dropped(objDrag, target, offset)) {
+        idiom::TargetSuccess(this, {objDrag});
         return;
     }
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 void Level_76::HideHint2Later() {
     fw::Ref<fw::Node> h = hint2;
-    script::After(this, kHint2Seconds, [h] { script::Hide(h.get()); });
+    idiom::After(this, kHint2Seconds, [h] { idiom::Hide(h.get()); });
 }
 
 void Level_76::TapRadio() {
     isCaset = true;
-    script::PlayTap();
+    idiom::PlayTap();
     const bool hintShown = IsHintShown();
-    script::OfferSecondHint(this, hint2, btnUseHint2);
-    script::SetPicture(radio, radioOpen);
-    script::SetButton(radio, false);
+    idiom::OfferSecondHint(this, hint2, btnUseHint2);
+    idiom::SetPicture(radio, radioOpen);
+    idiom::SetButton(radio, false);
     if (hintShown) HideHint2Later();
 }
 
 void Level_76::UseHint2() {
     fw::Ref<Level_76> self = this;
-    script::PressSecondHint(this, hint2, [self] {
+    idiom::PressSecondHint(this, hint2, [self] {
         if (self) self->HideHint2Later();
     });
 }
 
 void Level_76::TapClock() {
-    script::PlayClip(audioClip);
-    script::SetButton(clock, false);
+    idiom::PlayClip(audioClip);
+    idiom::SetButton(clock, false);
     fw::Ref<fw::Node> btn = clock;
-    script::Shake(rectClock, kClockShake)->OnComplete([btn] {
-        script::SetButton(btn.get(), true);
+    idiom::Shake(rectClock, kClockShake)->OnComplete([btn] {
+        idiom::SetButton(btn.get(), true);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "levels/Level_77.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -34,27 +34,27 @@ void Level_77::Start() {
 
 void Level_77::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(testBefore, testAfter);
+    idiom::Replace(testBefore, testAfter);
     idiom::WinCheck();
 }
 
 void Level_77::DragItem() {
     if (isWin) return;
     HideHint();
-    script::FollowZ(objDrag, rotationZ);
-    if (!script::Dropped(objDrag, target, kDragRadius)) return;
+    idiom::FollowZ(objDrag, rotationZ);
+    if (!idiom::Dropped(objDrag, target, kDragRadius)) return;
     isWin = true;
-    script::TargetSuccess(this, {objDrag});
+    idiom::TargetSuccess(this, {objDrag});
 }
 
 void Level_77::EndDrag() {
     if (isWin) return;
     if (objDrag) objDrag->SetRotation(isPosVZero ? 0.f : rotationZ);
-    if (script::Dropped(objDrag, target, offset)) {
-        script::TargetSuccess(this, {objDrag});
+    if (idiom::Dropped(objDrag, target, offset)) {
+        idiom::TargetSuccess(this, {objDrag});
         return;
     }
-    script::Miss(objDrag, posDefault);
+    idiom::Miss(objDrag, posDefault);
 }
 
 }  // namespace game

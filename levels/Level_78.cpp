@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
@@ -34,14 +34,14 @@ void Level_78::Validate(fw::ValidationReport& report) const {
 }
 
 bool Level_78::TouchesDial(fw::Vec2 px) const {
-    for (fw::Node* hit : script::NodesAtScreen(px, node()))
+    for (fw::Node* hit : idiom::NodesAtScreen(px, node()))
         for (auto& c : colliders)
             if (c && hit && hit->name == c->node()->name) return true;
     return false;
 }
 
 void Level_78::Update() {
-    if (!script::Live(this) || fw::Input::touchCount() < 1) return;
+    if (!idiom::Live(this) || fw::Input::touchCount() < 1) return;
     const fw::Touch t = fw::Input::GetTouch(0);
     if (TouchesDial(t.position)) {
         isMove = true;
@@ -59,11 +59,11 @@ void Level_78::Update() {
             break;
         case fw::TouchPhase::Ended:
             if (InWindow(clockWise->Rotation())) {
-                script::Show(door);
+                idiom::Show(door);
                 idiom::WinCheck();
                 isWin = true;
             } else {
-                script::PlayFail();
+                idiom::PlayFail();
                 clockWise->localEuler = {0, 0, 0};
             }
             isMove = false;

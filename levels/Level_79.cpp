@@ -23,29 +23,29 @@ void Level_79::Validate(fw::ValidationReport& report) const {
 
 void Level_79::Start() {
     posDefault = idiom::DefaultPosition(objDrag);
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
     isPlaySound = false;
 }
 
 void Level_79::Drag() {
     if (!isPlaySound) {
-        script::PlayLevelAudio(audioSource, true);
+        idiom::PlayLevelAudio(audioSource, true);
         isPlaySound = true;
     }
     slide_.Drag(objDrag);
-    script::Carry(door, objDrag);
+    idiom::Carry(door, objDrag);
 }
 
 void Level_79::EndDrag() {
     slide_.End();
-    if (script::Dropped(objDrag, target, offsetWin)) {
+    if (idiom::Dropped(objDrag, target, offsetWin)) {
         idiom::WinCheck();
         return;
     }
-    script::Miss(objDrag, posDefault);
-    script::Carry(door, objDrag);
+    idiom::Miss(objDrag, posDefault);
+    idiom::Carry(door, objDrag);
     isPlaySound = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // it lets the dog out and the level is won, otherwise it slides back shut.
 #pragma once
 #include "core/Level.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace fw {
 class AudioSource;
@@ -29,7 +29,7 @@ public:
     void EndDrag();
 
 private:
-    script::Slide slide_ = script::Slide::X();
+    idiom::Slide slide_ = idiom::Slide::X();
 };
 
 }  // namespace game

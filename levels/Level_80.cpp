@@ -1,6 +1,6 @@
 #include "levels/Level_80.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -34,19 +34,19 @@ void Level_80::OnUpdate() {
 }
 
 void Level_80::DragItem() {
-    script::SetSortingOrder(theirHouse, kOrderDragged);
+    idiom::SetSortingOrder(theirHouse, kOrderDragged);
     HideHint();
     if (theirHouse) theirHouse->SetRotation(0);
-    script::FollowZ(theirHouse);
+    idiom::FollowZ(theirHouse);
 }
 
 void Level_80::EndDrag() {
-    script::SetSortingOrder(theirHouse, kOrderRest);
-    if (script::Dropped(theirHouse, myHouse, kRadius)) {
-        script::Report(this);
+    idiom::SetSortingOrder(theirHouse, kOrderRest);
+    if (idiom::Dropped(theirHouse, myHouse, kRadius)) {
+        idiom::Report(this);
         return;
     }
-    script::PlayFail();
+    idiom::PlayFail();
     if (theirHouse) theirHouse->localPosition = posTheirHouse;
 }
 

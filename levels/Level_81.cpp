@@ -1,6 +1,6 @@
 #include "levels/Level_81.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void Level_81::Validate(fw::ValidationReport& report) const {
 
 void Level_81::TapItem() {
     if (k++ > 0) return;
-    script::Hide(Item);
+    idiom::Hide(Item);
     HideHint();
     idiom::WinCheck();
 }

@@ -1,7 +1,7 @@
 #include "levels/Level_83.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,9 +22,9 @@ void Level_83::Validate(fw::ValidationReport& report) const {
 void Level_83::Start() { boolItem = false; }
 
 void Level_83::FixedUpdate() {
-    if (boolItem || !script::Live(this) || !script::Consume(Swipes::swipeL)) return;
+    if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::swipeL)) return;
     boolItem = true;
-    script::Replace(Eye, Eye1);
+    idiom::Replace(Eye, Eye1);
     HideHint();
     idiom::WinCheck();
 }

@@ -1,6 +1,6 @@
 #include "levels/Level_84.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -23,7 +23,7 @@ void Level_84::TapItem() {
     ++k;
     rect1 = Item.get();
     if (k > 3) return;
-    script::Shake(rect1, script::Escalate(k, {2, 3, 5}));
+    idiom::Shake(rect1, idiom::Escalate(k, {2, 3, 5}));
     if (k == 3) {
         StartRoutine(DelayLadder());
         HideHint();
@@ -33,7 +33,7 @@ void Level_84::TapItem() {
 
 fw::Routine Level_84::DelayLadder() {
     co_await fw::WaitSeconds(kLadderDelay);
-    script::Show(Item1);
+    idiom::Show(Item1);
 }
 
 }  // namespace game

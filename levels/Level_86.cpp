@@ -1,6 +1,6 @@
 #include "levels/Level_86.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -38,25 +38,25 @@ void Level_86::Start() {
 
 void Level_86::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
+    idiom::Follow(Item);
 }
 
 void Level_86::EndDrag() {
     if (boolItem) return;
-    if (script::Dropped(Item, Pos, script::kDropRadius))
-        script::ItemSuccess(this, boolItem, {Item}, {Item1});
+    if (idiom::Dropped(Item, Pos, idiom::kDropRadius))
+        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
     else
-        script::Miss(Item, v);
+        idiom::Miss(Item, v);
 }
 
 void Level_86::DragGrass() {
     if (boolItem) return;
-    script::FollowUnder(Grass, ParentItem);
+    idiom::FollowUnder(Grass, ParentItem);
 }
 
 void Level_86::EndDragGrass() {
     if (boolItem) return;
-    script::MissHome(Grass, ParentItem1, v1);
+    idiom::MissHome(Grass, ParentItem1, v1);
 }
 
 }  // namespace game

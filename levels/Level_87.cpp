@@ -1,7 +1,7 @@
 #include "levels/Level_87.h"
 
 #include "behaviours/Swipes.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -22,9 +22,9 @@ void Level_87::Validate(fw::ValidationReport& report) const {
 void Level_87::Start() { boolItem = false; }
 
 void Level_87::Update() {
-    if (boolItem || !script::Live(this) || !script::Consume(Swipes::swipeR)) return;
+    if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::swipeR)) return;
     boolItem = true;
-    script::Replace(Signpost1, Signpost2);
+    idiom::Replace(Signpost1, Signpost2);
     HideHint();
     idiom::WinCheck();
 }

@@ -1,7 +1,7 @@
 #include "levels/Level_91.h"
 
 #include "behaviours/Triggers.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -28,16 +28,16 @@ void Level_91::Start() {
 
 void Level_91::DragItem() {
     if (boolItem) return;
-    script::Follow(Sun);
+    idiom::Follow(Sun);
 }
 
 // No distance here: the pond's zone tells whether the sun is over it.
 void Level_91::EndDrag() {
     if (boolItem) return;
-    if (script::Consume(TriggerObj::_boolObj))
-        script::ItemSuccess(this, boolItem, {Item, Sun}, {Item1});
+    if (idiom::Consume(TriggerObj::_boolObj))
+        idiom::ItemSuccess(this, boolItem, {Item, Sun}, {Item1});
     else
-        script::Miss(Sun, v);
+        idiom::Miss(Sun, v);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_92.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -39,33 +39,33 @@ void Level_92::Start() {
 
 void Level_92::DragItem() {
     if (boolItem) return;
-    script::Follow(ParentMC);
+    idiom::Follow(ParentMC);
 }
 
 void Level_92::EndDrag() {
     if (boolItem) return;
-    if (!boolDoor && script::Dropped(ParentMC, Pos, kRadius))
-        script::ItemSuccess(this, boolItem, {Parent}, {Parent1});
+    if (!boolDoor && idiom::Dropped(ParentMC, Pos, kRadius))
+        idiom::ItemSuccess(this, boolItem, {Parent}, {Parent1});
     else
-        script::Miss(ParentMC, v);
+        idiom::Miss(ParentMC, v);
 }
 
 // The shut door was tapped: it swings open.
 void Level_92::TapDoorClose() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     boolDoor = false;
-    script::Show(DoorOpen);
-    script::Hide(DoorClose);
+    idiom::Show(DoorOpen);
+    idiom::Hide(DoorClose);
 }
 
 // The open door was tapped: it shuts again.
 void Level_92::TapDoorOpen() {
     if (boolItem) return;
-    script::PlayClip(audioClip);
+    idiom::PlayClip(audioClip);
     boolDoor = true;
-    script::Hide(DoorOpen);
-    script::Show(DoorClose);
+    idiom::Hide(DoorOpen);
+    idiom::Show(DoorClose);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_93.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -18,8 +18,8 @@ void Level_93::Validate(fw::ValidationReport& report) const {
 }
 
 void Level_93::Turn() {
-    script::Hide(Flashlight);
-    script::ShowAll({Flashlight1, Ghost});
+    idiom::Hide(Flashlight);
+    idiom::ShowAll({Flashlight1, Ghost});
 }
 
 }  // namespace game

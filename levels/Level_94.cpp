@@ -1,6 +1,6 @@
 #include "levels/Level_94.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -42,13 +42,13 @@ void Level_94::Start() {
 }
 
 void Level_94::TapItem() {
-    script::PlayTap();
+    idiom::PlayTap();
     ++k;
     if (k < 3) {
-        script::Shake(Pine, script::Escalate(k, {1, 1.3f}));
+        idiom::Shake(Pine, idiom::Escalate(k, {1, 1.3f}));
     } else if (k == 3) {
         boolItem = true;
-        script::Shake(Pine, 1.5f);
+        idiom::Shake(Pine, 1.5f);
         StartRoutine(DelayLadder());
         HideHint();
         idiom::WinCheck();
@@ -57,27 +57,27 @@ void Level_94::TapItem() {
 
 fw::Routine Level_94::DelayLadder() {
     co_await fw::WaitSeconds(kLadderDelay);
-    script::Replace(Item, Item1);
+    idiom::Replace(Item, Item1);
 }
 
 void Level_94::DragGiftRed() {
     if (boolItem) return;
-    script::FollowUnder(GiftRed, ParentItem);
+    idiom::FollowUnder(GiftRed, ParentItem);
 }
 
 void Level_94::EndDragGiftRed() {
     if (boolItem) return;
-    script::MissHome(GiftRed, ParentRed, v1);
+    idiom::MissHome(GiftRed, ParentRed, v1);
 }
 
 void Level_94::DragGiftBlue() {
     if (boolItem) return;
-    script::FollowUnder(GiftBlue, ParentItem);
+    idiom::FollowUnder(GiftBlue, ParentItem);
 }
 
 void Level_94::EndDragGiftBlue() {
     if (boolItem) return;
-    script::MissHome(GiftBlue, Gift, v2);
+    idiom::MissHome(GiftBlue, Gift, v2);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/Level_95.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -24,10 +24,10 @@ void Level_95::Validate(fw::ValidationReport& report) const {
 void Level_95::TapItem() {
     ++k;
     if (k < 3) {
-        script::Shake(Book, script::Escalate(k, {1, 1.2f}));
+        idiom::Shake(Book, idiom::Escalate(k, {1, 1.2f}));
     } else if (k == 3) {
-        script::Shake(Book, 1.5f);
-        script::Hide(ButtonBook);
+        idiom::Shake(Book, 1.5f);
+        idiom::Hide(ButtonBook);
         StartRoutine(DelayLadder());
         HideHint();
         idiom::WinCheck();
@@ -36,7 +36,7 @@ void Level_95::TapItem() {
 
 fw::Routine Level_95::DelayLadder() {
     co_await fw::WaitSeconds(kLadderDelay);
-    script::Replace(Book, Book1);
+    idiom::Replace(Book, Book1);
 }
 
 }  // namespace game

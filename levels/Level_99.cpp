@@ -1,6 +1,6 @@
 #include "levels/Level_99.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
@@ -31,15 +31,15 @@ void Level_99::Start() {
 
 void Level_99::DragItem() {
     if (boolItem) return;
-    script::Follow(Item);
-    dist = script::Distance(Item, Pos);
-    if (script::Passes(script::Drop::Within, dist, kRadius))
-        script::ItemSuccess(this, boolItem, {Item, Item2}, {Item1});
+    idiom::Follow(Item);
+    dist = idiom::Distance(Item, Pos);
+    if (idiom::Passes(idiom::Drop::Within, dist, kRadius))
+        idiom::ItemSuccess(this, boolItem, {Item, Item2}, {Item1});
 }
 
 void Level_99::EndDrag() {
     if (boolItem || dist <= kRadius) return;
-    script::Miss(Item, v);
+    idiom::Miss(Item, v);
 }
 
 }  // namespace game

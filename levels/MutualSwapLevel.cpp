@@ -1,6 +1,6 @@
 #include "levels/MutualSwapLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -37,37 +37,37 @@ void MutualSwapLevel::OnUpdate() {
 
 void MutualSwapLevel::DragItem1() {
     if (isWin) return;
-    script::SetSortingLayer(objDrag1, kLayerDragged);
-    script::FollowZ(objDrag1);
+    idiom::SetSortingLayer(objDrag1, kLayerDragged);
+    idiom::FollowZ(objDrag1);
 }
 
 void MutualSwapLevel::DragItem2() {
     if (isWin) return;
-    script::SetSortingLayer(objDrag2, kLayerDragged);
-    script::FollowZ(objDrag2);
+    idiom::SetSortingLayer(objDrag2, kLayerDragged);
+    idiom::FollowZ(objDrag2);
 }
 
 void MutualSwapLevel::EndDragItem1() {
     if (isWin) return;
-    script::SetSortingLayer(objDrag1, kLayerRest);
+    idiom::SetSortingLayer(objDrag1, kLayerRest);
     Drop(objDrag1, posDefault1, objDrag2, posDefault2);
 }
 
 void MutualSwapLevel::EndDragItem2() {
     if (isWin) return;
-    script::SetSortingLayer(objDrag2, kLayerRest);
+    idiom::SetSortingLayer(objDrag2, kLayerRest);
     Drop(objDrag2, posDefault2, objDrag1, posDefault1);
 }
 
 void MutualSwapLevel::Drop(fw::Node* dropped, fw::Vec2 ownDefault, fw::Node* other,
                            fw::Vec2 otherDefault) {
-    if (!script::Dropped(dropped, other, kRadius)) {
-        script::Miss(dropped, ownDefault);
+    if (!idiom::Dropped(dropped, other, kRadius)) {
+        idiom::Miss(dropped, ownDefault);
         return;
     }
     HideHint();
-    script::Swap(dropped, otherDefault, other, ownDefault, script::kSwapQuickSeconds);
-    script::Report(this);
+    idiom::Swap(dropped, otherDefault, other, ownDefault, idiom::kSwapQuickSeconds);
+    idiom::Report(this);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "levels/PaintingSwapLevel.h"
 
 #include "behaviours/Triggers.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void PaintingSwapLevel::EndDragPaint2() {
 
 void PaintingSwapLevel::Drag(fw::Node* dragged) {
     if (hideHintOnDrag) HideHint();
-    script::FollowUnder(dragged, ParentObj_2);
+    idiom::FollowUnder(dragged, ParentObj_2);
 }
 
 void PaintingSwapLevel::Trade() {
@@ -62,13 +62,13 @@ void PaintingSwapLevel::Trade() {
 void PaintingSwapLevel::Drop(fw::Node* dragged) {
     const bool met =
         meetOnContact ? Trigger_Paint::_boolPaint
-                      : script::Passes(script::Drop::Inside, script::Distance(Paint1, Paint2),
-                                       script::kDropRadius);
-    script::GoHome(dragged, ParentObj_1);
+                      : idiom::Passes(idiom::Drop::Inside, idiom::Distance(Paint1, Paint2),
+                                       idiom::kDropRadius);
+    idiom::GoHome(dragged, ParentObj_1);
     if (!met) {
         idiom::SnapBack(Paint1, v1);
         idiom::SnapBack(Paint2, v2);
-        script::PlayFail();
+        idiom::PlayFail();
         return;
     }
     Trade();

@@ -1,6 +1,6 @@
 #include "levels/PairTradeLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -31,12 +31,12 @@ void PairTradeLevel::Start() {
 
 void PairTradeLevel::DragPaint1() {
     if (boolItem) return;
-    script::FollowUnder(Paint1, ParentObj_2);
+    idiom::FollowUnder(Paint1, ParentObj_2);
 }
 
 void PairTradeLevel::DragPaint2() {
     if (boolItem) return;
-    script::FollowUnder(Paint2, ParentObj_2);
+    idiom::FollowUnder(Paint2, ParentObj_2);
 }
 
 void PairTradeLevel::EndDragPaint1() {
@@ -50,9 +50,9 @@ void PairTradeLevel::EndDragPaint2() {
 }
 
 void PairTradeLevel::Drop(fw::Node* dragged, fw::Vec2 home) {
-    script::GoHome(dragged, ParentObj_1);
-    if (!script::Dropped(Paint1, Paint2, kRadius)) {
-        script::Miss(dragged, home);
+    idiom::GoHome(dragged, ParentObj_1);
+    if (!idiom::Dropped(Paint1, Paint2, kRadius)) {
+        idiom::Miss(dragged, home);
         return;
     }
     idiom::SnapBack(Paint1, v2);

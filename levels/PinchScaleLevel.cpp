@@ -1,13 +1,13 @@
 #include "levels/PinchScaleLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
 PinchScaleLevel::PinchScaleLevel(bool grow) : grow_(grow) {
-    scale_factor = script::kPinchStep;
-    MAXSCALE = script::kPinchMaxScale;
-    MIN_SCALE = script::kPinchMinScale;
+    scale_factor = idiom::kPinchStep;
+    MAXSCALE = idiom::kPinchMaxScale;
+    MIN_SCALE = idiom::kPinchMinScale;
 }
 
 void PinchScaleLevel::Reflect(fw::Reflector& r) {
@@ -26,7 +26,7 @@ void PinchScaleLevel::Drag() {
     _bool = true;
     if (!isAudio) {
         isAudio = true;
-        script::PlayClip(audioClip);
+        idiom::PlayClip(audioClip);
     }
 }
 
@@ -36,12 +36,12 @@ void PinchScaleLevel::Exit() {
 }
 
 void PinchScaleLevel::Update() {
-    if (!_bool || _boolItem || !script::Live(this)) return;
-    const int dir = script::PinchDirection();
+    if (!_bool || _boolItem || !idiom::Live(this)) return;
+    const int dir = idiom::PinchDirection();
     if (grow_ ? dir <= 0 : dir >= 0) return;
     const float scale =
-        script::PinchScale(parentObject, grow_ ? 1 : -1, scale_factor, MIN_SCALE, MAXSCALE);
-    if (grow_ ? scale >= script::kPinchGrowThreshold : scale <= script::kPinchShrinkThreshold) {
+        idiom::PinchScale(parentObject, grow_ ? 1 : -1, scale_factor, MIN_SCALE, MAXSCALE);
+    if (grow_ ? scale >= idiom::kPinchGrowThreshold : scale <= idiom::kPinchShrinkThreshold) {
         _boolItem = true;
         HideHint();
         idiom::WinCheck();

@@ -1,6 +1,6 @@
 #include "levels/ReportHideLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ void ReportHideLevel::Validate(fw::ValidationReport& report) const {
 
 void ReportHideLevel::OnUpdate() {
     Level::OnUpdate();
-    script::Hide(before);
-    if (script::Live(this)) idiom::WinCheck();
+    idiom::Hide(before);
+    if (idiom::Live(this)) idiom::WinCheck();
 }
 
 }  // namespace game

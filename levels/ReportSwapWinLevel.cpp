@@ -1,6 +1,6 @@
 #include "levels/ReportSwapWinLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -16,8 +16,8 @@ void ReportSwapWinLevel::Validate(fw::ValidationReport& report) const {
 
 void ReportSwapWinLevel::OnUpdate() {
     Level::OnUpdate();
-    script::Replace(before, after);
-    if (script::Live(this)) DOWin();
+    idiom::Replace(before, after);
+    if (idiom::Live(this)) DOWin();
 }
 
 }  // namespace game

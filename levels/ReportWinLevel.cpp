@@ -1,12 +1,12 @@
 #include "levels/ReportWinLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
 void ReportWinLevel::OnUpdate() {
     Level::OnUpdate();
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     if (winOnReport)
         DOWin();
     else

@@ -1,7 +1,7 @@
 #include "levels/RopeCutLevel.h"
 
 #include "early_levels/Lv30_Swipe.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {
@@ -19,17 +19,17 @@ void RopeCutLevel::Validate(fw::ValidationReport& report) const {
 
 void RopeCutLevel::Start() {
     _boolItem = false;
-    audioSource = script::LevelAudio(this);
+    audioSource = idiom::LevelAudio(this);
 }
 
 void RopeCutLevel::FixedUpdate() {
-    if (_boolItem || !script::Live(this)) return;
-    fw::Node* link = script::LinkUnderPointer(node());
+    if (_boolItem || !idiom::Live(this)) return;
+    fw::Node* link = idiom::LinkUnderPointer(node());
     if (!link || !Lv30_Swipe::swipe) return;
     link->Destroy();
     _boolItem = true;
     Lv30_Swipe::swipe = false;
-    script::Replace(Cord, Cord1);
+    idiom::Replace(Cord, Cord1);
     if (stopSlideOnCut)
         if (auto* slide = node()->GetComponent<Lv30_Swipe>()) slide->SetEnabled(false);
     HideHint();

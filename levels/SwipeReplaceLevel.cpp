@@ -1,6 +1,6 @@
 #include "levels/SwipeReplaceLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -19,9 +19,9 @@ void SwipeReplaceLevel::Start() { boolItem = false; }
 
 void SwipeReplaceLevel::Update() {
     // The flag is cleared whenever it is seen, also once the level is solved.
-    if (!script::Live(this) || !script::Consume(swipe_) || boolItem) return;
+    if (!idiom::Live(this) || !idiom::Consume(swipe_) || boolItem) return;
     boolItem = true;
-    script::Replace(Sum, Sum1);
+    idiom::Replace(Sum, Sum1);
     HideHint();
     idiom::WinCheck();
 }

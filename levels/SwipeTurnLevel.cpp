@@ -1,6 +1,6 @@
 #include "levels/SwipeTurnLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -18,13 +18,13 @@ void SwipeTurnLevel::Validate(fw::ValidationReport& report) const {
 void SwipeTurnLevel::Start() { boolItem = false; }
 
 void SwipeTurnLevel::Update() {
-    if (boolItem || !script::Live(this) || !script::Consume(swipe_)) return;
+    if (boolItem || !idiom::Live(this) || !idiom::Consume(swipe_)) return;
     boolItem = true;
     Turn();
     HideHint();
     idiom::WinCheck();
 }
 
-void SwipeTurnLevel::Turn() { script::Replace(Flashlight, Flashlight1); }
+void SwipeTurnLevel::Turn() { idiom::Replace(Flashlight, Flashlight1); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "levels/TapReplaceLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void TapReplaceLevel::Validate(fw::ValidationReport& report) const {
 void TapReplaceLevel::TapItem() {
     if (done) return;
     done = true;
-    script::Replace(Item, Item1);
+    idiom::Replace(Item, Item1);
     HideHint();
     idiom::WinCheck();
 }

@@ -1,6 +1,6 @@
 #include "levels/TapShakeCountLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -17,8 +17,8 @@ void TapShakeCountLevel::Validate(fw::ValidationReport& report) const {
 void TapShakeCountLevel::Tap() {
     ++k;
     HideHint();
-    script::PlayTap();
-    script::Shake(ObjTap, static_cast<float>(k));
+    idiom::PlayTap();
+    idiom::Shake(ObjTap, static_cast<float>(k));
     if (k == kTaps) Solve();
 }
 

@@ -1,6 +1,6 @@
 #include "levels/TargetSwapLevel.h"
 
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 
 namespace game {
 
@@ -37,9 +37,9 @@ void TargetSwapLevel::OnUpdate() {
     idiom::WinCheck();
 }
 
-void TargetSwapLevel::DragItem1() { script::FollowUnder(objDrag1, parentDrag, true); }
+void TargetSwapLevel::DragItem1() { idiom::FollowUnder(objDrag1, parentDrag, true); }
 
-void TargetSwapLevel::DragItem2() { script::FollowUnder(objDrag2, parentDrag, true); }
+void TargetSwapLevel::DragItem2() { idiom::FollowUnder(objDrag2, parentDrag, true); }
 
 void TargetSwapLevel::EndDragItem1() {
     Drop(objDrag1, target1, posDefault1, objDrag2, posDefault2);
@@ -51,16 +51,16 @@ void TargetSwapLevel::EndDragItem2() {
 
 void TargetSwapLevel::Drop(fw::Node* dropped, fw::Node* target, fw::Vec2 ownDefault,
                            fw::Node* other, fw::Vec2 otherDefault) {
-    script::GoHome(dropped, parentEndDrag);
-    if (!script::Dropped(dropped, target, kRadius)) {
-        script::Miss(dropped, ownDefault);
+    idiom::GoHome(dropped, parentEndDrag);
+    if (!idiom::Dropped(dropped, target, kRadius)) {
+        idiom::Miss(dropped, ownDefault);
         return;
     }
     HideHint();
     idiom::LockRelay(objDrag1);
     idiom::LockRelay(objDrag2);
-    script::Swap(dropped, otherDefault, other, ownDefault);
-    script::Report(this);
+    idiom::Swap(dropped, otherDefault, other, ownDefault);
+    idiom::Report(this);
 }
 
 }  // namespace game

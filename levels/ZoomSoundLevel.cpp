@@ -1,7 +1,7 @@
 #include "levels/ZoomSoundLevel.h"
 
 #include "behaviours/Zoom.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 
@@ -10,7 +10,7 @@ namespace game {
 void ZoomSoundLevel::Reflect(fw::Reflector& r) { Level::Reflect(r); }
 
 void ZoomSoundLevel::Update() {
-    if (!script::Live(this)) return;
+    if (!idiom::Live(this)) return;
     OnUpdate();
 }
 
@@ -20,12 +20,12 @@ void ZoomSoundLevel::OnUpdate() {
     if (!zoom) return;
     if (!zoom->_bool) {
         isPlaySound = false;
-        audioSource = script::LevelAudio(this);
+        audioSource = idiom::LevelAudio(this);
         return;
     }
     if (fw::Input::touchCount() != 2 || isPlaySound) return;
     isPlaySound = true;
-    script::PlayLevelAudio(audioSource, true);
+    idiom::PlayLevelAudio(audioSource, true);
 }
 
 }  // namespace game

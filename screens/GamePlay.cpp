@@ -1,7 +1,7 @@
 #include "screens/GamePlay.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/Level.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
@@ -27,7 +27,7 @@ void GamePlay::Reflect(fw::Reflector& r) {
     r.handler("OnClickWatchHintVideo", &GamePlay::OnClickWatchHintVideo);
 }
 
-void GamePlay::Start() { _boolHint = false; }
+void GamePlay::Start() { flags::GamePlay::ClearAtStart(); }
 
 void GamePlay::OnOpen() {
     node()->SetActive(true);

@@ -2,13 +2,14 @@
 // after a rewarded video). Opening and closing it switches the shared screen state between
 // Play and None; its buttons act only in Play.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace game {
 
-class GamePlay : public fw::Component {
+class GamePlay : public fw::Component, public flags::GamePlay {
     FW_CLASS(GamePlay)
 public:
     fw::Ref<fw::Label> levelName;            // "LEVEL n" on the HUD
@@ -17,7 +18,6 @@ public:
     fw::Ref<fw::Button> btnSkip;             // OnClickSkipLevel
     fw::Ref<fw::Button> btnHint;             // OnClickWatchHintVideo
     // A hint was earned in a level without a level base; polled by the early-level hints.
-    static inline bool _boolHint = false;
 
     void Reflect(fw::Reflector& r) override;
     void Start() override;

@@ -1,19 +1,25 @@
 #include "screens/Home.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Label.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "screens/GamePlay.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 namespace game {
 
 FW_REGISTER(Home);
+
+namespace {
+const fw::CodeText kProgress{"home.progress", "ui/Home:Progress/Label"};  // "12 / 300"
+}  // namespace
 
 void Home::Reflect(fw::Reflector& r) {
     r.field("zoomInPos", zoomInPos);
@@ -25,6 +31,9 @@ void Home::Reflect(fw::Reflector& r) {
     r.field("soundImage", soundImage);
     r.field("soundEnableSprite", soundEnableSprite);
     r.field("soundDisableSprite", soundDisableSprite);
+    r.field("musicOffMark", musicOffMark);
+    r.field("soundOffMark", soundOffMark);
+    r.field("progressText", progressText);
     r.field("isShowSetting", isShowSetting);
     r.field("zooming", zooming);
     r.handler("OnOpen", &Home::OnOpen);
@@ -45,6 +54,9 @@ void Home::Start() {
 
 void Home::OnOpen() {
     node()->SetActive(true);
+    if (progressText)
+        progressText->SetTextId(kProgress.id(), {{"n", std::to_string(SectionSettings::PassedLevels())},
+                                                 {"total", std::to_string(SectionSettings::TotalLevel)}});
     if (SoundManager::instance) SoundManager::instance->PlayMusicMainMenu();
     TaskUtil::Delay(this, [] {
         if (UIController::instance) UIController::ShowCrossAds(UIController::instance->crossAdsHome.get());
@@ -129,15 +141,15 @@ void Home::OnClickBtnSound() {
 }
 
 void Home::UpdateMusicState() {
-    if (musicImage)
-        UiUtil::SetSprite(musicImage.get(), SectionSettings::MusicEnable() ? musicEnableSprite
-                                                                           : musicDisableSprite);
+    const bool on = SectionSettings::MusicEnable();
+    if (musicImage) UiUtil::SetSprite(musicImage.get(), on ? musicEnableSprite : musicDisableSprite);
+    if (musicOffMark) musicOffMark->SetActive(!on);
 }
 
 void Home::UpdateSoundState() {
-    if (soundImage)
-        UiUtil::SetSprite(soundImage.get(), SectionSettings::SoundEnable() ? soundEnableSprite
-                                                                           : soundDisableSprite);
+    const bool on = SectionSettings::SoundEnable();
+    if (soundImage) UiUtil::SetSprite(soundImage.get(), on ? soundEnableSprite : soundDisableSprite);
+    if (soundOffMark) soundOffMark->SetActive(!on);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 namespace fw {
 class Image;
+class Label;
 }
 
 namespace game {
@@ -20,6 +21,10 @@ public:
     fw::Sprite musicEnableSprite, musicDisableSprite;
     fw::Ref<fw::Image> soundImage;
     fw::Sprite soundEnableSprite, soundDisableSprite;
+    // Drawn across the switch's picture while it is off (optional): the music switch shows
+    // notes and the sound switch a speaker in both states, so the two never look alike.
+    fw::Ref<fw::Node> musicOffMark, soundOffMark;
+    fw::Ref<fw::Label> progressText;  // "N / 300" under Play (optional)
     bool isShowSetting = false;  // the panel is open (or opening)
     bool zooming = false;        // the panel is moving
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Palette.h"
 #include "platform/services/ShareSheet.h"
 #include "screens/SharePanel.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 
 namespace game {
 

@@ -1,9 +1,10 @@
 #include "screens/ItemLevel.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -12,12 +13,18 @@
 #include "screens/WinPopup.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/Toast.h"
+#include "core/UiUtil.h"
+#include "platform/tween/Tween.h"
 #include "services/Bridge.h"
 
 namespace game {
 
 FW_REGISTER(ItemLevel);
+
+namespace {
+const fw::CodeText kLocked{"toast.level_locked", "ui/Toast:Pill/Text"};
+}
 
 void ItemLevel::Reflect(fw::Reflector& r) {
     r.field("ID", ID);
@@ -32,9 +39,13 @@ void ItemLevel::Reflect(fw::Reflector& r) {
     r.field("colorPass", colorPass);
     r.field("colorNotPass", colorNotPass);
     r.field("colorProcessing", colorProcessing);
+    r.field("textColorPass", textColorPass);
+    r.field("textColorNotPass", textColorNotPass);
+    r.field("textColorProcessing", textColorProcessing);
     r.field("showInUI", showInUI);
     r.field("container", container);
     r.handler("OnLevelButtonClick", &ItemLevel::OnLevelButtonClick);
+    r.handler("OnLockedClick", &ItemLevel::OnLockedClick);
 }
 
 void ItemLevel::Init(int id) {
@@ -53,20 +64,24 @@ void ItemLevel::UpdateUI() {
 void ItemLevel::UpdateItem() {
     const int last = SectionSettings::LastLevel();
     const fw::Sprite* bg = nullptr;
-    fw::Color color;
+    fw::Color color, textColor;
     bool tick = false, enabled = true;
     if (ID < last || (ID == last && last == SectionSettings::TotalLevel)) {
         bg = &bgImagePass;
         color = colorPass;
+        textColor = textColorPass;
         tick = true;
     } else if (ID == last) {
         bg = &bgImageProcessing;
         color = colorProcessing;
+        textColor = textColorProcessing;
     } else {
         bg = &bgImageNotPass;
         color = colorNotPass;
+        textColor = textColorNotPass;
         enabled = false;
     }
+    if (itemLevelId) itemLevelId->color = textColor;
     if (bgImage) {
         if (bg->IsSet()) UiUtil::SetSprite(bgImage.get(), *bg);
         UiUtil::SetColor(bgImage.get(), color);
@@ -91,6 +106,17 @@ void ItemLevel::HideByOptimize() {
 void ItemLevel::OnLevelButtonClick() {
     if (button && !UiUtil::IsInteractable(button.get())) return;
     PlayLevel(false);
+}
+
+void ItemLevel::OnLockedClick() {
+    if (container) {
+        fw::Node* c = container.get();
+        fw::Tw::KillTweensOf(c);
+        c->localPosition = {0, 0, 0};  // the content's place in the cell
+        fw::Tw::ShakePosition(c, 0.35f, fw::Vec3{14, 0, 0}, 24, 0.f);
+    }
+    if (auto* sm = SoundManager::instance.get()) sm->PlayAudioClip(sm->locked);
+    Toast::Show(kLocked, {{"n", std::to_string(ID)}, {"frontier", std::to_string(SectionSettings::LastLevel())}});
 }
 
 void ItemLevel::PlayLevel(bool closeOtherScreens) {

@@ -23,6 +23,8 @@ public:
     fw::Ref<fw::Image> bgImage;
     fw::Sprite bgImagePass, bgImageNotPass, bgImageProcessing;
     fw::Color colorPass{1, 1, 1, 1}, colorNotPass{1, 1, 1, 1}, colorProcessing{1, 1, 1, 1};
+    // Colour of the number on each background (kept readable on each).
+    fw::Color textColorPass{1, 1, 1, 1}, textColorNotPass{1, 1, 1, 1}, textColorProcessing{1, 1, 1, 1};
     bool showInUI = false;
     fw::Ref<fw::Node> container;      // the cell's content (culled)
 
@@ -34,6 +36,9 @@ public:
     void ShowByOptimize();
     void HideByOptimize();
     void OnLevelButtonClick();
+    // A press on a locked cell: the cell shakes, the soft locked sound plays and a toast says
+    // which level opens it.
+    void OnLockedClick();
     // The cell's switch, without the lock test: through the screen fade, the HUD with this
     // level. closeOtherScreens also closes the home screen and the win popup at full cover
     // (the harness opens levels from anywhere).

@@ -1,6 +1,6 @@
 #include "screens/RateController.h"
 
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Prefs.h"

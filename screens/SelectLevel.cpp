@@ -1,22 +1,28 @@
 #include "screens/SelectLevel.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/Home.h"
 #include "screens/ItemLevel.h"
 #include "screens/ScrollRectExtension.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 #include "services/Bridge.h"
 
 namespace game {
 
 FW_REGISTER(SelectLevel);
+
+namespace {
+const fw::CodeText kProgress{"select.progress", "ui/SelectLevel:Container/Header/Progress"};  // "12 / 300"
+}  // namespace
 
 void SelectLevel::Reflect(fw::Reflector& r) {
     r.field("scrollRect", scrollRect);
@@ -31,6 +37,7 @@ void SelectLevel::Reflect(fw::Reflector& r) {
     r.field("isInit", isInit);
     r.field("height", height);
     r.field("crossAdsSelectLevel", crossAdsSelectLevel);
+    r.field("progressText", progressText);
     r.handler("OnClose", &SelectLevel::OnClose);
     r.handler("OnClickBackToHome", &SelectLevel::OnClickBackToHome);
     r.handler("UpdateCurrentLevel", &SelectLevel::UpdateCurrentLevel);
@@ -108,6 +115,9 @@ void SelectLevel::OnChangeValue() {
 
 void SelectLevel::OnOpen(bool scrollToLast) {
     if (container) container->SetActive(true);
+    if (progressText)
+        progressText->SetTextId(kProgress.id(), {{"n", std::to_string(SectionSettings::PassedLevels())},
+                                                 {"total", std::to_string(SectionSettings::TotalLevel)}});
     UIController::ShowCrossAds(crossAdsSelectLevel.get());
     if (auto* sm = SoundManager::instance.get()) {
         sm->StopMusicGamePlay();

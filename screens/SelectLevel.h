@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 
 namespace fw {
+class Label;
 class ScrollRect;
 class RectTransform;
 }
@@ -30,6 +31,7 @@ public:
     bool isInit = false;
     float height = 0;                              // cell height
     fw::Ref<fw::Node> crossAdsSelectLevel;         // the cross-promotion cell
+    fw::Ref<fw::Label> progressText;               // "N / 300" at the top (optional)
 
     void Reflect(fw::Reflector& r) override;
     void Start() override;

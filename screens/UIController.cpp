@@ -1,18 +1,53 @@
 #include "screens/UIController.h"
 
+#include "core/GameShell.h"
+#include "core/UiUtil.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/GamePlay.h"
 #include "screens/Home.h"
 #include "screens/SelectLevel.h"
-#include "screens/UiUtil.h"
 #include "screens/WinPopup.h"
+#include "services/Bridge.h"
 
 namespace game {
 
 FW_REGISTER(UIController);
+
+namespace {
+// What levels and behaviours ask of the HUD (core/GameShell.h).
+const bool g_shellCalls = [] {
+    GameShell::hudButtonsInteractable = [](bool on) {
+        UIController* ui = UIController::instance.get();
+        if (!ui || !ui->gamePlay) return;
+        GamePlay* hud = ui->gamePlay.get();
+        UiUtil::SetInteractable(hud->btnBack.get(), on);
+        UiUtil::SetInteractable(hud->btnHint.get(), on);
+        UiUtil::SetInteractable(hud->btnSkip.get(), on);
+    };
+    GameShell::hintButton = []() -> fw::Button* {
+        UIController* ui = UIController::instance.get();
+        if (!ui) return nullptr;
+        if (ui->hintObj)
+            if (auto* b = ui->hintObj->GetComponent<fw::Button>()) return b;
+        if (ui->gamePlay) return ui->gamePlay->btnHint.get();
+        return nullptr;
+    };
+    GameShell::fadeOutHintIndicator = [](float seconds) {
+        if (UIController* ui = UIController::instance.get()) ui->FadeHintObj(0, seconds, false);
+    };
+    Bridge::bannerBacking = [](bool shown) {
+        UIController* ui = UIController::instance.get();
+        if (!ui) return;
+        if (shown) ui->ShowWhiteImage();
+        else ui->HideWhiteImage();
+    };
+    return true;
+}();
+}  // namespace
 
 void UIController::Reflect(fw::Reflector& r) {
     r.field("home", home);

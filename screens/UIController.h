@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/Callback.h"
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,16 +17,11 @@
 
 namespace game {
 
-class UIController : public fw::Component {
+class UIController : public fw::Component, public flags::UIController {
     FW_CLASS(UIController)
 public:
-    enum class State : int { None = 0, Play = 1 };
-
     // The single screen controller (a second one leaves the first in place).
     static inline fw::Ref<UIController> instance;
-    // Play exactly while the HUD is open and no win has started. Class-wide, so it reads the
-    // same through UIController::currentState and instance->currentState.
-    static inline State currentState = State::None;
 
     fw::Ref<Home> home;
     fw::Ref<GamePlay> gamePlay;

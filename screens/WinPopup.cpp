@@ -1,7 +1,7 @@
 #include "screens/WinPopup.h"
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
 #include "platform/scene/Engine.h"
@@ -14,7 +14,7 @@
 #include "screens/RateController.h"
 #include "screens/SelectLevel.h"
 #include "screens/UIController.h"
-#include "screens/UiUtil.h"
+#include "core/UiUtil.h"
 #include "services/Bridge.h"
 
 namespace game {
@@ -46,10 +46,12 @@ void WinPopup::Reflect(fw::Reflector& r) {
     r.handler("OnClose", &WinPopup::OnClose);
     r.handler("OnClickNextLevel", &WinPopup::OnClickNextLevel);
     r.handler("OnClickButtonShare", &WinPopup::OnClickButtonShare);
+    r.handler("OnClickBackToGrid", &WinPopup::OnClickBackToGrid);
 }
 
 void WinPopup::OnOpen() {
     node()->SetActive(true);
+    leaving_ = false;
     if (buttonNext) UiUtil::SetInteractable(buttonNext.get(), false);
     fw::Ref<WinPopup> self = this;
     TaskUtil::Delay(this, [self] {
@@ -107,8 +109,9 @@ void WinPopup::OnClose() {
 void WinPopup::OnClickNextLevel() {
     if (buttonNext && !UiUtil::IsInteractable(buttonNext.get())) return;
     auto* ui = UIController::instance.get();
-    if (!ui) return;
+    if (!ui || leaving_) return;
     // Once pressed the popup is leaving: a second press before the fade covers does nothing.
+    leaving_ = true;
     if (buttonNext) UiUtil::SetInteractable(buttonNext.get(), false);
     fw::Ref<WinPopup> self = this;
     ui->StartFadeScreen([self] {
@@ -127,6 +130,25 @@ void WinPopup::OnClickNextLevel() {
         if (gc->currentLevelID > 2 && Bridge::instance)
             Bridge::instance->ShowInterstitial(InterstitialPosition::NextButtonClick);
         if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
+    });
+}
+
+void WinPopup::OnClickBackToGrid() {
+    auto* ui = UIController::instance.get();
+    if (!ui || leaving_ || !node()->ActiveSelf()) return;
+    leaving_ = true;
+    if (buttonNext) UiUtil::SetInteractable(buttonNext.get(), false);
+    fw::Ref<WinPopup> self = this;
+    ui->StartFadeScreen([self] {
+        if (self) self->OnClose();
+        auto* gc = GameController::instance.get();
+        auto* ui = UIController::instance.get();
+        if (!gc) return;
+        const bool finished = gc->currentLevelID == SectionSettings::TotalLevel;
+        gc->DestroyLevel();
+        gc->currentLevelID = SectionSettings::CurrentLevel();  // stored at the win
+        if (Bridge::instance) Bridge::instance->ShowInterstitial(InterstitialPosition::BackButtonClick);
+        if (ui && ui->selectLevel) ui->selectLevel->OnOpen(finished);
     });
 }
 

@@ -34,6 +34,13 @@ public:
     void OnClose();
     void OnClickNextLevel();
     void OnClickButtonShare();
+    // Escape on the popup: through the screen fade to the level grid, as the HUD's back would
+    // have done, with the won level already stored. Play then opens the level after it, as
+    // after Next.
+    void OnClickBackToGrid();
+
+private:
+    bool leaving_ = false;  // Next or back pressed: a second press does nothing
 };
 
 }  // namespace game

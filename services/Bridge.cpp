@@ -1,5 +1,6 @@
 #include "services/Bridge.h"
 
+#include "core/GameShell.h"
 #include "platform/core/Log.h"
 #include "platform/net/LinkOpener.h"
 #include "platform/scene/Registry.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/UIController.h"
 #include "services/AdEvent.h"
 #include "services/CrossAdsService.h"
 #include "services/LevelLabel.h"
@@ -19,6 +19,22 @@
 namespace game {
 
 FW_REGISTER(Bridge);
+
+namespace {
+// The rewarded hint for levels (core/GameShell.h).
+const bool g_shellCalls = [] {
+    GameShell::showRewardedAd = [](std::function<void()> onRewarded) {
+        if (!Bridge::instance) return false;
+        Bridge::instance->ShowReward(std::move(onRewarded));
+        return true;
+    };
+    GameShell::reportHintWatched = [] {
+        const int level = GameShell::CurrentLevel();
+        if (Bridge::instance && level > 0) Bridge::instance->SendEventWatchHintLevel(level);
+    };
+    return true;
+}();
+}  // namespace
 
 void Bridge::Reflect(fw::Reflector& r) {
     r.field("inadsloadlevel", inadsloadlevel);
@@ -89,13 +105,13 @@ bool Bridge::isAvailableVideoAds() { return true; }
 
 void Bridge::ShowBanner() {
     fw::Log::Info("Show banner");
-    if (UIController* ui = UIController::instance.get()) ui->ShowWhiteImage();
+    if (bannerBacking) bannerBacking(true);
     if (ShowAds* ads = ShowAds::Instance) ads->showBanner();
 }
 
 void Bridge::HideBanner() {
     fw::Log::Info("Hide banner");
-    if (UIController* ui = UIController::instance.get()) ui->HideWhiteImage();
+    if (bannerBacking) bannerBacking(false);
     if (ShowAds* ads = ShowAds::Instance) ads->hideBanner();
 }
 

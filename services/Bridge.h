@@ -9,6 +9,7 @@
 // Link addresses and the attribution event token are configuration: stored-settings keys
 // with the game's own placeholder values as defaults.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/Callback.h"
@@ -29,6 +30,9 @@ public:
     static inline fw::Ref<Bridge> mInstance;
     // The single bridge; finds it in the scene when mInstance is unset.
     static inline InstanceProperty<Bridge> instance;
+    // Shows (true) or hides the screens' white strip behind the banner; installed by the
+    // screens (UIController), nothing while unset.
+    static inline std::function<void(bool shown)> bannerBacking;
 
     MainThreadQueue ExecuteOnMainThread;
     // Position flags: whether an interstitial is asked for at that place.

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <limits>
 
-#include "crosspromo/TBcrossinstall.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
 #include "platform/services/Attribution.h"
@@ -124,8 +123,8 @@ void ServiceControl::ApplyRemoteValues() {
             GlobalVariable::timerad = static_cast<float>(seconds);
         } else if (key == AdInhouseKey) {
             if (text.empty()) continue;
-            if (TBcrossinstall* cross = TBcrossinstall::instance) cross->InitCrossAds(text);
-            else fw::Log::Warning("ad_inhouse: no cross-promotion in the scene");
+            if (!crossPromotionList || !crossPromotionList(text))
+                fw::Log::Warning("ad_inhouse: no cross-promotion in the scene");
         }
     }
 }

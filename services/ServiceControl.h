@@ -8,6 +8,7 @@
 // Nothing here is shown to the player. Service completions that may come from another
 // thread only put work on ExecuteOnMainThread, drained in the frame update.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -27,6 +28,9 @@ public:
     static inline fw::Ref<ServiceControl> mInstance;
     // The single remote-services component; finds it in the scene when mInstance is unset.
     static inline InstanceProperty<ServiceControl> Instance;
+    // Hands the remote cross-promotion list (the ad_inhouse value) to the cross promotion;
+    // false when there is none in the scene. Installed by the cross promotion.
+    static inline std::function<bool(const std::string& text)> crossPromotionList;
 
     // The remote keys the game reads.
     static constexpr const char* AdDurationKey = "adduration";

@@ -2,14 +2,20 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Registry.h"
+#include "platform/text/Strings.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/services/ServiceHost.h"
 #include "platform/services/Social.h"
+#include "core/Toast.h"
 #include "services/GlobalVariable.h"
 
 namespace game {
+
+namespace {
+const fw::CodeText kNoReward{"toast.no_reward", "ui/Toast:Pill/Text"};
+}  // namespace
 
 FW_REGISTER(ShowAds);
 
@@ -122,7 +128,9 @@ void ShowAds::ShowAd(AdEventPtr onSuccess) {
     ExecuteOnMainThread.Enqueue([this, onSuccess = std::move(onSuccess)] {
         timecallshowinter = Now();
         onSuccessEvent = onSuccess;
-        if (fw::AdMediation* sdk = Mediation()) sdk->ShowRewardedVideo();
+        fw::AdMediation* sdk = Mediation();
+        rewardPending = sdk != nullptr;
+        if (sdk) sdk->ShowRewardedVideo();
     });
 }
 
@@ -144,7 +152,13 @@ void ShowAds::OnApplicationPause(bool isPaused) {
 
 void ShowAds::RewardedVideoAdOpenedEvent() {}
 void ShowAds::RewardedVideoAdClickedEvent(const fw::AdPlacement&) {}
-void ShowAds::RewardedVideoAdClosedEvent() {}
+void ShowAds::RewardedVideoAdClosedEvent() {
+    ExecuteOnMainThread.Enqueue([this] {
+        if (!rewardPending) return;
+        rewardPending = false;
+        Toast::Show(kNoReward);
+    });
+}
 void ShowAds::RewardedVideoAvailabilityChangedEvent(bool) {}
 void ShowAds::RewardedVideoAdStartedEvent() {}
 void ShowAds::RewardedVideoAdEndedEvent() {}
@@ -152,11 +166,14 @@ void ShowAds::RewardedVideoAdEndedEvent() {}
 void ShowAds::RewardedVideoAdRewardedEvent(const fw::AdPlacement&) {
     ExecuteOnMainThread.Enqueue([this] {
         timecallshowinter = Now();
+        rewardPending = false;
         if (onSuccessEvent) onSuccessEvent->Invoke();
     });
 }
 
-void ShowAds::RewardedVideoAdShowFailedEvent(const fw::AdError&) {}
+void ShowAds::RewardedVideoAdShowFailedEvent(const fw::AdError&) {
+    ExecuteOnMainThread.Enqueue([this] { rewardPending = false; });
+}
 void ShowAds::InterstitialAdReadyEvent() {}
 void ShowAds::InterstitialAdLoadFailedEvent(const fw::AdError&) {}
 void ShowAds::InterstitialAdShowSucceededEvent() {}

@@ -35,6 +35,9 @@ public:
     MainThreadQueue ExecuteOnMainThread;
     // Raised when the rewarded video now shown grants its reward; kept after it is raised.
     AdEventPtr onSuccessEvent;
+    // A rewarded video is showing and has not rewarded yet: closing it now earns nothing,
+    // and the player is told so.
+    bool rewardPending = false;
 
     void Awake() override;
     void Start() override;

@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev googletest libgtest-dev libgmock-dev
-      libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-noto-color-emoji python3
+      libbenchmark-dev xvfb xauth xdotool xclip openbox desktop-file-utils fonts-dejavu-core fonts-noto-color-emoji python3
       libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg)
 missing=()
 for p in "${PKGS[@]}"; do

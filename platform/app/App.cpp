@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <random>
 
+#include <unistd.h>
+
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/AppPause.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitRequest.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -79,6 +82,26 @@ struct WindowAway {
     }
 };
 
+// Where a window can open: a display named in the environment, or a video driver the player
+// chose. Without one SDL would start and show nothing.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+constexpr const char* kDisplayHint =
+    "run it under a virtual display (xvfb-run -a fumewick, or xvfb-run -a make play), or use "
+    "--headless for scripts and screenshots";
+
+// "=== fumewick 1.0.0 started (process 4242): --headless --data-dir /tmp/x"
+std::string StartLine(const AppOptions& o) {
+    std::string line = "=== " + VersionText() + " started (process " + std::to_string(::getpid()) + "):";
+    if (o.arguments.empty()) line += " no options";
+    for (const std::string& a : o.arguments) line += " " + Printable(a, 200);
+    return line;
+}
+
 }  // namespace
 
 void App::RegisterOption(const ExtraOption& option) { RegisterCommandLineOption(option); }
@@ -101,7 +124,11 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     if (p.options.help) {
-        std::fputs(UsageText().c_str(), stdout);
+        std::fputs((UsageText() + "\n" + ControlsText()).c_str(), stdout);
+        return 0;
+    }
+    if (p.options.version) {
+        std::puts(VersionText().c_str());
         return 0;
     }
     App app;
@@ -149,7 +176,7 @@ int App::Run(const AppOptions& options) {
     std::string error;
     if (!Start(options, error)) {
         std::fprintf(stderr, "fumewick: %s\n", error.c_str());
-        return 1;
+        return InitExitCode();
     }
 
     if (!options_.headless) {
@@ -189,6 +216,14 @@ int App::Run(const AppOptions& options) {
 bool App::Init(const AppOptions& options, std::string& error) {
     if (initialised_) Shutdown();
     options_ = options;
+    initExitCode_ = 1;
+    QuitRequest::Clear();
+    if (!options_.headless && !HasDisplay()) {
+        error = std::string("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
+                            "not set): ") + kDisplayHint;
+        initExitCode_ = 2;
+        return false;
+    }
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -206,9 +241,18 @@ bool App::Init(const AppOptions& options, std::string& error) {
         error = "cannot create the data folder " + dataDir_ + ": " + ec.message();
         return false;
     }
+    // One running copy per data folder: a second would overwrite the first one's settings.
+    if (!folderLock_.Acquire(dataDir_, error)) {
+        error += "; close that copy, or give this one another --data-dir";
+        initExitCode_ = 2;
+        return false;
+    }
 #ifndef __EMSCRIPTEN__
-    Log::SetFile(dataDir_);  // the browser's log is its console, not a file in its storage
+    Log::SetFile(dataDir_, StartLine(options_));  // the browser's log is its console
 #endif
+    if (folderLock_.TakenOverPid() > 0)
+        Log::Info("The data folder's lock was left by process " +
+                  std::to_string(folderLock_.TakenOverPid()) + ", which has ended: taken over");
     DataPaths::SetDataDir(dataDir_);
     const std::string prefsPath = (fs::path(dataDir_) / "prefs.json").string();
     if (options_.fresh) fs::remove(prefsPath, ec);
@@ -249,6 +293,11 @@ bool App::Init(const AppOptions& options, std::string& error) {
         const auto& lines = Log::Lines();
         std::string why = lines.size() > logMark ? lines[logMark] : "see the log";
         error = "the renderer could not start: " + why;
+        if (!options_.headless && (why.find("SDL video") != std::string::npos ||
+                                   why.find("open the window") != std::string::npos)) {
+            error += "; " + std::string(kDisplayHint);
+            initExitCode_ = 2;
+        }
         return false;
     }
     sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
@@ -316,6 +365,7 @@ void App::Shutdown() {
     AppPause::Clear();
     Prefs::Global().OpenInMemory();  // the file stays as written; nothing writes to it now
     Log::CloseFile();
+    folderLock_.Release();
     initialised_ = false;
 }
 
@@ -369,7 +419,15 @@ bool App::PumpWindowEvents() {
     WindowAway away;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                renderer_->SetFullscreen(!renderer_->IsFullscreen());
+                continue;  // not a Return for the game
+            }
+            if (key == SDLK_ESCAPE && !QuitRequest::EscapeHandled()) quit_ = true;
+        }
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             HandleResize(e.window.data1, e.window.data2);
@@ -379,6 +437,7 @@ bool App::PumpWindowEvents() {
         SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
         if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
     }
+    if (QuitRequest::Asked()) quit_ = true;  // the player said yes to the quit question
     if (quit_) return false;
     away.Report();
     AppPause::PollSignals();

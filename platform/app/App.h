@@ -5,8 +5,8 @@
 // directly. The command line is in CommandLine.h.
 //
 // Exit codes: 0 fine (script passed), 1 start-up failed or a script did not pass (or did
-// not parse), 2 bad command line (two modes at once included) or --check-assets found
-// faults.
+// not parse), 2 bad command line (two modes at once included), no display for the window,
+// the data folder in use by another copy, or --check-assets found faults.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -18,6 +18,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Harness.h"
 #include "platform/core/AppPause.h"
+#include "platform/storage/FolderLock.h"
 
 namespace fw {
 
@@ -86,6 +87,9 @@ public:
     // Init, then the first simulated frame (the scene's Start steps and first layout) and
     // the AfterScene hooks: what every run does before its loop or script.
     bool Start(const AppOptions& options, std::string& error);
+    // The exit code a failed Init asks for: 2 when the cause is the player's to mend (no
+    // display for the window, the data folder in use by another copy), else 1.
+    int InitExitCode() const { return initExitCode_; }
     // Tears everything down (also done by the destructor).
     void Shutdown();
 
@@ -124,6 +128,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    FolderLock folderLock_;
+    int initExitCode_ = 1;
     Node* cameraNode_ = nullptr;
     Node* scene_ = nullptr;
     bool initialised_ = false;

@@ -67,36 +67,104 @@ bool AppOptions::HasExtra(const std::string& name) const {
     return false;
 }
 
+namespace {
+
+constexpr size_t kHeadWidth = 24;   // the column the descriptions start at
+constexpr size_t kLineWidth = 92;
+
+// "  --name VALUE          what it does", the text wrapped under itself.
+std::string Row(const std::string& head, const std::string& text) {
+    std::string out = "  " + head;
+    if (out.size() + 1 > kHeadWidth) out += "\n" + std::string(kHeadWidth, ' ');
+    else out.resize(kHeadWidth, ' ');
+    size_t col = kHeadWidth;
+    size_t i = 0;
+    bool first = true;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(i, end - i);
+        if (!first && col + 1 + word.size() > kLineWidth) {
+            out += "\n" + std::string(kHeadWidth, ' ');
+            col = kHeadWidth;
+            first = true;
+        }
+        if (!first) {
+            out += ' ';
+            ++col;
+        }
+        out += word;
+        col += word.size();
+        first = false;
+        i = end + 1;
+    }
+    return out + "\n";
+}
+
+}  // namespace
+
+std::string VersionText() {
+#ifdef FW_VERSION
+    return std::string("fumewick ") + FW_VERSION;
+#else
+    return "fumewick (development build)";
+#endif
+}
+
 std::string UsageText() {
-    return "usage: fumewick [options]\n"
-           "  --headless         run without a window on a simulated clock (1/60 s frames)\n"
-           "  --script FILE      play a harness script (headless) and exit 0 when it passes\n"
-           "  --data-dir DIR     stored settings, cache and log (default " +
-           DefaultDataDir() +
-           ")\n"
-           "  --screenshot FILE  write the frame after the script or start-up as PNG, exit\n"
-           "  --check-assets     load every template; exit 2 listing every fault\n"
-           "  --seed N           seed of the game's randomness\n"
-           "  --fresh            forget the stored settings before starting\n"
-           "  --unlock-all       open every level\n"
-           "  --scene NAME       template to open (default GamePlay, else Demo)\n"
-           "  --gallery NAME     open a behaviours gallery scene (" + GalleryNames() + ")\n"
-           "  --frames N         run N frames (headless: after the script), then exit\n"
-           "  --help             show this text\n" +
-           [] {
-               std::string more;
-               for (auto& o : Registered()) {
-                   std::string head = "  " + o.name + (o.takesValue ? " V" : "");
-                   if (head.size() < 21) head.resize(21, ' ');
-                   more += head + o.help + "\n";
-               }
-               return more;
-           }();
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    Rows rows = {
+        {"--headless", "run without a window, on a simulated clock of fixed 1/60 s frames, silent"},
+        {"--script FILE", "play a harness script (headless); exit 0 when every check held, 1 with the "
+                          "failing line and what was seen"},
+        {"--screenshot FILE", "write the frame as PNG after the script or start-up, then exit "
+                              "(headless: 720x1280)"},
+        {"--data-dir DIR", "stored settings, cache and log (default: $XDG_DATA_HOME/fumewick, else "
+                           "~/.local/share/fumewick); one running copy per folder"},
+        {"--fresh", "start from empty stored settings"},
+        {"--unlock-all", "open every level"},
+        {"--check-assets", "load and check every template and the string tables; exit 2 listing every "
+                           "fault"},
+        {"--seed N", "seed of the game's randomness (headless runs repeat exactly)"},
+        {"--scene NAME", "template to open instead of the game scene (e.g. Demo)"},
+        {"--gallery NAME", "a behaviours gallery scene: " + GalleryNames()},
+        {"--frames N", "run N frames (headless: after the script), then exit"},
+    };
+    for (auto& o : Registered()) rows.push_back({o.name + (o.takesValue ? " " + o.valueName : ""), o.help});
+    rows.push_back({"--version", "print the version and exit"});
+    rows.push_back({"--help", "print this text and the controls, and exit"});
+    std::string out = "usage: fumewick [options]\n\n";
+    for (auto& [head, text] : rows) out += Row(head, text);
+    out += "\nWithout a display (no DISPLAY or WAYLAND_DISPLAY) the window cannot open: use\n"
+           "--headless, or a virtual display: xvfb-run -a fumewick\n"
+           "\nExit codes: 0 done (a script passed); 1 start-up failed or a script did not pass;\n"
+           "2 a bad command line, no display, the data folder in use by another copy, or\n"
+           "--check-assets found faults.\n";
+    return out;
+}
+
+std::string ControlsText() {
+    static const std::pair<const char*, const char*> rows[] = {
+        {"mouse", "click to tap; press and move to drag or swipe"},
+        {"touch screen", "every finger is its own pointer; pinch with two fingers"},
+        {"Ctrl+press, right button", "a second finger appears mirrored about the press point: moving "
+                                     "the mouse spreads or closes the two fingers (pinch)"},
+        {"mouse wheel", "while a Ctrl or right-button press is held, each notch moves the two fingers "
+                        "20 px apart or together; otherwise it scrolls the level grid"},
+        {"Escape", "back: level -> level grid -> home; on the home screen it asks before quitting; "
+                   "closes a popup"},
+        {"Return, Space", "press the popup's main button (Next, Rate now, Quit)"},
+        {"F11, Alt+Enter", "fullscreen on and off"},
+    };
+    std::string out = "controls:\n";
+    for (auto& [head, text] : rows) out += Row(head, text);
+    return out;
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine r;
     AppOptions& o = r.options;
+    o.arguments = args;
     auto fail = [&](const std::string& why) {
         r.ok = false;
         r.error = why;
@@ -114,6 +182,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--fresh") o.fresh = true;
         else if (a == "--unlock-all") o.unlockAll = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--script") {
             if (!value(o.script)) return fail("--script needs a file");
         } else if (a == "--data-dir") {

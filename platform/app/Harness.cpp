@@ -141,13 +141,18 @@ bool Harness::WaitUntil(const std::function<bool()>& cond, float maxSeconds) {
 }
 
 Vec2 Harness::CanvasToScreen(Vec2 c) const {
-    return {c.x * host_.ScreenWidth() / kReferenceWidth,
-            c.y * host_.ScreenHeight() / kReferenceHeight};
+    return {(c.x + kReferenceWidth / 2) * host_.ScreenWidth() / kReferenceWidth,
+            (kReferenceHeight / 2 - c.y) * host_.ScreenHeight() / kReferenceHeight};
 }
 
 Vec2 Harness::ScreenToCanvas(Vec2 px) const {
-    return {px.x * kReferenceWidth / std::max(1, host_.ScreenWidth()),
-            px.y * kReferenceHeight / std::max(1, host_.ScreenHeight())};
+    return {px.x * kReferenceWidth / std::max(1, host_.ScreenWidth()) - kReferenceWidth / 2,
+            kReferenceHeight / 2 - px.y * kReferenceHeight / std::max(1, host_.ScreenHeight())};
+}
+
+Vec2 Harness::CanvasDeltaToScreen(Vec2 d) const {
+    return {d.x * host_.ScreenWidth() / kReferenceWidth,
+            -d.y * host_.ScreenHeight() / kReferenceHeight};
 }
 
 void Harness::FingerDown(Vec2 px) {
@@ -306,18 +311,18 @@ bool Harness::Execute(const ScriptStatement& st, std::string& seen) {
         if (st.hasTo) {
             if (!ScreenPoint(st.to, b, seen)) return false;
         } else {
-            b = a + CanvasToScreen(st.offset);
+            b = a + CanvasDeltaToScreen(st.offset);
         }
         DragPx(a, b);
         return true;
     }
     if (k == "swipe") {
-        Vec2 a = CanvasToScreen({kReferenceWidth / 2, kReferenceHeight / 2});
+        Vec2 a = CanvasToScreen({0, 0});
         if (st.hasTarget && !ScreenPoint(st.from, a, seen)) return false;
         Vec2 dir = st.word == "left" ? Vec2{-1, 0}
                  : st.word == "right" ? Vec2{1, 0}
-                 : st.word == "up" ? Vec2{0, -1} : Vec2{0, 1};
-        Vec2 d = CanvasToScreen(dir * kSwipeLength);
+                 : st.word == "up" ? Vec2{0, 1} : Vec2{0, -1};
+        Vec2 d = CanvasDeltaToScreen(dir * kSwipeLength);
         FingerDown(a);
         Frames(1);
         for (int i = 1; i <= kSwipeFrames; ++i) {
@@ -339,7 +344,7 @@ bool Harness::Execute(const ScriptStatement& st, std::string& seen) {
         // Half distances between the fingers, canvas units, horizontally about the centre.
         float from = st.word == "out" ? 30.f : 150.f, to = st.word == "out" ? 150.f : 30.f;
         auto place = [&](float half, TouchPhase phase) {
-            Vec2 off = CanvasToScreen({half, 0});
+            Vec2 off = CanvasDeltaToScreen({half, 0});
             Input::current->InjectTouch(0, phase, c - off);
             Input::current->InjectTouch(1, phase, c + off);
         };
@@ -359,6 +364,15 @@ bool Harness::Execute(const ScriptStatement& st, std::string& seen) {
     }
     if (k == "pause" || k == "resume") {
         AppPause::Set(PauseReason::Script, k == "pause");
+        return true;
+    }
+    if (k == "key" && Input::current) {  // pressed and released, a frame each, as a keyboard would
+        const KeyCode key = st.word == "escape" ? KeyCode::Escape
+                            : st.word == "return" ? KeyCode::Return : KeyCode::Space;
+        Input::current->InjectKey(key, true);
+        Frames(1);
+        Input::current->InjectKey(key, false);
+        Frames(1);
         return true;
     }
     if (k == "screenshot") {

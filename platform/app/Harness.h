@@ -97,9 +97,12 @@ public:
     bool ScreenPoint(const ScriptTarget& t, Vec2& px, std::string& error) const;
     // Screen pixel of a node's centre (rectangle centre for UI nodes, else its position).
     Vec2 NodeScreenPoint(Node* n) const;
-    // Reference canvas units (720x1280, top-left origin) to screen pixels, and back.
+    // Canvas units of the 720x1280 reference (origin at the centre, y up, as in the level
+    // templates) to screen pixels (origin top-left, y down), and back.
     Vec2 CanvasToScreen(Vec2 canvas) const;
     Vec2 ScreenToCanvas(Vec2 px) const;
+    // A move in canvas units (y up) as a move in screen pixels (y down).
+    Vec2 CanvasDeltaToScreen(Vec2 d) const;
     // Finger 0 (also the pointer): down, move and up at screen pixels; no frames pass.
     void FingerDown(Vec2 px);
     void FingerMove(Vec2 px);

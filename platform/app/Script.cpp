@@ -64,6 +64,7 @@ bool ParseTarget(const std::string& text, ScriptTarget& out) {
 const std::vector<std::string>& BuiltinKeywords() {
     static const std::vector<std::string> k = {
         "tap", "press", "release", "drag", "swipe", "pinch", "wait", "screenshot", "pause", "resume",
+        "key",
         "expect shown", "expect hidden", "expect text", "expect log", "expect pref",
         "expect sound"};
     return k;
@@ -123,6 +124,10 @@ bool ParseArgs(ScriptStatement& st, std::string& why) {
         return need((st.word == "in" || st.word == "out") && on == "on" &&
                         ParseTarget(node, st.from),
                     "pinch in|out on NODE");
+    }
+    if (k == "key") {
+        st.word = a;
+        return need(a == "escape" || a == "return" || a == "space", "key escape|return|space");
     }
     if (k == "wait")
         return need(ParseNumber(a, st.seconds) && st.seconds >= 0 && st.seconds <= 3600,

@@ -4,11 +4,12 @@
 //     tap NODE | X,Y                press and release
 //     press NODE | X,Y              finger down          release      finger up
 //     drag NODE|X,Y -> NODE|X,Y     press on the first, move in small steps, release
-//     drag NODE|X,Y by DX,DY        the same by an offset (canvas units, y down)
+//     drag NODE|X,Y by DX,DY        the same by an offset (canvas units, y up)
 //     swipe left|right|up|down [on NODE]
 //     pinch in|out on NODE          two fingers closing or spreading over NODE
 //     wait SECONDS
 //     pause | resume                the player leaves the game / comes back (no frame passes)
+//     key escape|return|space       a key pressed and released (two frames)
 //     expect shown NODE | expect hidden NODE
 //     expect text NODE TEXT         a label shows exactly TEXT (the rest of the line)
 //     expect log TEXT               a log line containing TEXT was written
@@ -21,7 +22,8 @@
 // expect nowin [for S], expect state NAME, expect event NAME. Further keywords can be
 // added with Harness::RegisterStatement before the script is parsed.
 //
-// X,Y are canvas units of the 720x1280 reference canvas, origin top-left, y down.
+// X,Y are canvas units of the 720x1280 reference canvas as the level templates use them:
+// origin at the centre, x to the right, y up (the card spans x -340..340, y -510..390).
 // A NODE is a node name or a path of names ("Board/Sock").
 #pragma once
 #include <functional>
@@ -35,7 +37,7 @@ namespace fw {
 // Where a finger goes: a screen point in reference canvas units, or a node by name.
 struct ScriptTarget {
     bool isPoint = false;
-    Vec2 point;        // canvas units of the 720x1280 reference, origin top-left
+    Vec2 point;        // canvas units of the 720x1280 reference, origin at the centre, y up
     std::string node;  // node name or path when !isPoint
     std::string ToString() const;
 };
@@ -51,7 +53,7 @@ struct ScriptStatement {
     ScriptTarget from;     // tap/press/drag/swipe on/pinch on
     ScriptTarget to;       // drag ... -> to
     bool hasTo = false;    // drag A -> B (false: drag A by offset)
-    Vec2 offset;           // drag by DX,DY, canvas units (y down)
+    Vec2 offset;           // drag by DX,DY, canvas units (y up)
     bool hasTarget = false;  // swipe ... on NODE
     std::string word;      // swipe direction, pinch in|out, reward grant|deny, node/key/clip
     std::string rest;      // expect text's TEXT, expect pref's VALUE, screenshot's FILE...

@@ -1,5 +1,11 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/audio/MixerAudioDevice.h"
@@ -21,10 +27,45 @@ SharedDevice& Slot() {
     return slot;
 }
 
+// Where sound can go, asked of the system before SDL opens anything: SDL tries its drivers one
+// after the other, and a driver without a sound card or server prints its own errors on
+// stderr (ALSA's "cannot find card", the sound server's "XDG_RUNTIME_DIR is invalid").
+enum class Output { SdlChooses, Alsa, None };
+
+Output FindOutput() {
+    if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return Output::SdlChooses;
+    std::error_code ec;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return Output::SdlChooses;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run == '/') {
+        const std::filesystem::path dir(run);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
+            return Output::SdlChooses;
+    }
+    // The kernel's list of sound cards: " 0 [PCH ]: HDA-Intel - ..." or "--- no soundcards ---".
+    std::ifstream cards("/proc/asound/cards");
+    std::stringstream text;
+    text << cards.rdbuf();
+    const std::string list = text.str();
+    if (cards && list.find('[') != std::string::npos && list.find("no soundcards") == std::string::npos)
+        return Output::Alsa;
+    return Output::None;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Create(bool headless) {
     if (headless) return std::make_unique<SilentAudioDevice>();
+    switch (FindOutput()) {
+        case Output::None:
+            Log::Info("No sound card or sound server found: the game plays silently");
+            return std::make_unique<SilentAudioDevice>();
+        case Output::Alsa:
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+            break;
+        case Output::SdlChooses:
+            break;
+    }
     std::string error;
     if (auto mixer = MixerAudioDevice::Open(error)) return mixer;
     Log::Warning("Audio device unavailable (" + error + "), sound is silent");

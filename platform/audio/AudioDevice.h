@@ -32,6 +32,8 @@ public:
 
     // The silent back-end when headless, else the mixer; falls back to silent (with a log
     // line) when the sound card cannot be opened.
+    // Without a sound server or a sound card (SDL_AUDIODRIVER unset) the silent device is made
+    // at once with one info line, so no driver is tried and none prints its errors.
     static std::unique_ptr<AudioDevice> Create(bool headless);
 
     // Makes device the one every AudioPlayer without its own device uses (null: back to the

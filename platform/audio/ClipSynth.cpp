@@ -386,6 +386,11 @@ const std::vector<Recipe>& Effects() {
             Tones j = Jingle({{1, 2.5, 84}}, 140);
             t.insert(t.end(), j.begin(), j.end());
             return t; }},
+        {"locked", [] { return Tones{  // a soft, low double knock
+            {.len = 0.05, .freq = 210, .to = 170, .wave = Wave::Triangle, .amp = 0.45,
+             .attack = 0.003, .release = 0.08},
+            {.at = 0.1, .len = 0.05, .freq = 180, .to = 145, .wave = Wave::Triangle, .amp = 0.35,
+             .attack = 0.003, .release = 0.1}}; }},
         {"water", [] { return Bubbles(); }},
         {"pop", [] { return Tones{
             {.len = 0.05, .freq = 280, .to = 900, .attack = 0.002, .release = 0.05}}; }},

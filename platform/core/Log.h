@@ -1,5 +1,10 @@
 // Diagnostic log of the game: every line goes to stderr and, once a data folder is set,
 // to "fumewick.log" in it. Tests and the harness read back the lines written so far.
+//
+// In the file each line starts with the local time to the millisecond and its channel
+// ("2026-01-02 18:09:01.123 [info] Scene GamePlay opened"). The file is rotated when it grows
+// past kRotateBytes: fumewick.log.1 becomes fumewick.log.2 (the older .2 is dropped), the log
+// becomes fumewick.log.1, and a new log starts, so at most three files are ever kept.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -18,8 +23,11 @@ public:
     static void Warning(const std::string& line);
     // Writes one line on the error channel.
     static void Error(const std::string& line);
-    // Opens (appends to) the log file in dir; lines written before are copied into it.
-    static void SetFile(const std::string& dir);
+    // Size in bytes past which the log file is rotated.
+    static constexpr long kRotateBytes = 1L << 20;
+    // Opens (appends to) the log file in dir. startLine, when given, is written first as an
+    // info line (a run's start mark); the lines written before are copied in after it.
+    static void SetFile(const std::string& dir, const std::string& startLine = "");
     // Closes the log file; later lines are kept for the next SetFile again.
     static void CloseFile();
     // Silences stderr output (the file and the in-memory record still get every line).

@@ -152,8 +152,9 @@ void EventSystem::Press(PointerState& p, const PointerSample& s) {
 void EventSystem::Move(PointerState& p, const PointerSample& s) {
     p.data.delta = s.delta;
     p.data.position = s.position;
-    if (!p.dragging && p.drag &&
-        (s.position - p.data.pressPosition).Length() >= DragThresholdPx()) {
+    const bool pastThreshold = (s.position - p.data.pressPosition).Length() >= DragThresholdPx();
+    if (pastThreshold) p.data.moved = true;
+    if (!p.dragging && p.drag && pastThreshold) {
         p.dragging = true;
         p.eligibleForClick = false;
         if (Node* up = p.pressed.get(); up && up != p.drag.get()) {

@@ -19,6 +19,7 @@ struct PointerEventData {
     Node* dragging = nullptr;   // node that received begin-drag
     bool used = false;
     Node* current = nullptr;    // topmost UI node under the pointer at this event (or null)
+    bool moved = false;         // the finger went past the drag threshold since the press
 };
 
 // The kinds of pointer event, for handlers that only take some of them.

@@ -21,6 +21,7 @@ void PointerRelay::Reflect(Reflector& r) {
     r.field("Down", down);
     r.field("Up", up);
     r.field("Click", click);
+    r.field("Tap", tap);
     r.field("BeginDrag", beginDrag);
     r.field("Drag", drag);
     r.field("EndDrag", endDrag);
@@ -35,7 +36,7 @@ bool PointerRelay::WantsPointerEvent(PointerEventKind kind) const {
     switch (kind) {
         case PointerEventKind::Down: return !down.empty();
         case PointerEventKind::Up: return !up.empty();
-        case PointerEventKind::Click: return !click.empty();
+        case PointerEventKind::Click: return !click.empty() || !tap.empty();
         case PointerEventKind::InitializeDrag:
         case PointerEventKind::BeginDrag:
         case PointerEventKind::Drag:
@@ -43,6 +44,11 @@ bool PointerRelay::WantsPointerEvent(PointerEventKind kind) const {
         case PointerEventKind::Scroll: return false;
     }
     return false;
+}
+
+void PointerRelay::OnPointerClick(PointerEventData& e) {
+    Relay(click, e);
+    if (!e.moved) Relay(tap, e);
 }
 
 void PointerRelay::Relay(BindingList& list, PointerEventData& e) {

@@ -3,7 +3,10 @@
 // pointer event reaches the node:
 //     "relay": {"Down": "Level_68.TapX", "Drag": "Level_68.DragItem",
 //               "EndDrag": ["Level_68.EndDragItem", "Level_68.Other"]}
-// Entries: "Down", "Up", "Click", "BeginDrag", "Drag", "EndDrag". The short form
+// Entries: "Down", "Up", "Click", "Tap", "BeginDrag", "Drag", "EndDrag". "Click" is a press
+// released over the node (even after the finger wandered, when nothing takes the drag);
+// "Tap" is a click whose finger never went past the drag threshold: a drag is no tap, so a
+// tap count bound to it does not count slides over a big picture. The short form
 // "relay": "Class.Handler" fills "Down". An entry left empty does not take its event, so a
 // press or drag goes on to a handler above (a scroll view); the three drag entries take
 // drags together. The relay does not make its node hit by the raycast: the node needs a
@@ -27,7 +30,7 @@ class PointerRelay : public Component,
                      public IPointerEventFilter {
     FW_CLASS(PointerRelay)
 public:
-    BindingList down, up, click, beginDrag, drag, endDrag;
+    BindingList down, up, click, tap, beginDrag, drag, endDrag;
 
     void Reflect(Reflector& r) override;
 
@@ -37,7 +40,7 @@ public:
 
     void OnPointerDown(PointerEventData& e) override { Relay(down, e); }
     void OnPointerUp(PointerEventData& e) override { Relay(up, e); }
-    void OnPointerClick(PointerEventData& e) override { Relay(click, e); }
+    void OnPointerClick(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override { Relay(beginDrag, e); }
     void OnDrag(PointerEventData& e) override { Relay(drag, e); }
     void OnEndDrag(PointerEventData& e) override { Relay(endDrag, e); }

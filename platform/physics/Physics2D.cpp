@@ -212,8 +212,11 @@ void Physics2D::NodeDestroyed(Node* n) {
 
 void Physics2D::SyncBody(BodyEntry& b) {
     Node* n = b.raw;
-    Vec2 pos = n->Position().xy();
-    float angle = n->Rotation();
+    // One world matrix gives the pose and the scale the shapes need.
+    const Affine m = n->WorldMatrix();
+    Vec2 pos{m.tx, m.ty};
+    float angle = std::atan2(m.b, m.a) / kDeg2Rad;
+    const Vec2 scale{std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
     if (!Near(pos, b.pos, kPoseEpsilon) || !Near(angle, b.angle, kPoseEpsilon * 100)) {
         world_->SetTransform(b.body, pos, angle);
         b.pos = pos;
@@ -222,7 +225,7 @@ void Physics2D::SyncBody(BodyEntry& b) {
     for (auto& s : b.shapes) {
         Collider2D* c = s.collider.get();
         if (!c) continue;
-        ShapeDesc d = c->WorldShape();
+        ShapeDesc d = c->WorldShape(scale);
         if (SameShape(d, s.desc)) continue;
         world_->RemoveShape(s.shape);
         s.desc = d;
@@ -278,7 +281,8 @@ void Physics2D::Deliver(const ContactEvent& e) {
         c.otherTag = c.other ? c.other->tag : other.tag;
         c.otherCollider = other.collider.get();
         std::vector<Ref<Component>> targets;
-        for (auto& comp : n->Components()) targets.emplace_back(comp.get());
+        for (auto& comp : n->Components())
+            if (comp->Overrides(kStepContacts)) targets.emplace_back(comp.get());
         for (auto& t : targets) {
             Component* comp = t.get();
             if (!comp || comp->IsDestroyed() || !n->ActiveInHierarchy()) continue;
@@ -326,11 +330,14 @@ void Collider2D::OnDestroy() {
 bool Collider2D::IsCircle() const { return shape == "circle" || (shape.empty() && radius > 0); }
 
 ShapeDesc Collider2D::WorldShape() const {
+    Vec3 scale = node() ? node()->LossyScale() : Vec3::One();
+    return WorldShape({std::fabs(scale.x), std::fabs(scale.y)});
+}
+
+ShapeDesc Collider2D::WorldShape(Vec2 s) const {
     ShapeDesc d;
     d.isTrigger = isTrigger;
     Node* n = node();
-    Vec3 scale = n ? n->LossyScale() : Vec3::One();
-    Vec2 s{std::fabs(scale.x), std::fabs(scale.y)};
     Vec2 localSize = size;
     Vec2 localOffset = offset;
     RectTransform* rt = n ? n->GetComponent<RectTransform>() : nullptr;

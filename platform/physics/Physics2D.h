@@ -128,6 +128,8 @@ public:
     bool IsCircle() const;
     // The shape in world units for a node at its current world scale.
     ShapeDesc WorldShape() const;
+    // The same for a node whose world scale (absolute, x and y) is already known.
+    ShapeDesc WorldShape(Vec2 worldScale) const;
     // True when the world point p lies inside this collider (as of the last sync).
     bool OverlapPoint(Vec2 p) const;
 

@@ -71,10 +71,8 @@ bool WriteAll(int fd, const uint8_t* p, size_t n) {
     return true;
 }
 
-}  // namespace
-
-bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
-                   std::string* error) {
+bool SavePNG(const std::string& path, const uint8_t* rgb, int w, int h, Uint32 format,
+             int bytesPerPixel, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         Log::Error("Screenshot: " + why);
@@ -85,8 +83,9 @@ bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
 
     // Encode in memory first so a write failure can be told apart and nothing half-written
     // is ever left under the real name.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), w, h, 24,
-                                                        w * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), w, h,
+                                                        bytesPerPixel * 8, w * bytesPerPixel,
+                                                        format);
     if (!s) return fail(std::string("cannot wrap pixels: ") + SDL_GetError());
     MemBuf buf;
     buf.data.reserve(size_t(w) * h);
@@ -136,6 +135,18 @@ bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
     }
     if (error) error->clear();
     return true;
+}
+
+}  // namespace
+
+bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
+                   std::string* error) {
+    return SavePNG(path, rgb, w, h, SDL_PIXELFORMAT_RGB24, 3, error);
+}
+
+bool SavePNG_RGBA32(const std::string& path, const uint8_t* rgba, int w, int h,
+                    std::string* error) {
+    return SavePNG(path, rgba, w, h, SDL_PIXELFORMAT_RGBA32, 4, error);
 }
 
 }  // namespace fw

@@ -1,4 +1,4 @@
-// PNG files of RGB24 pixels, written so that a reader never sees half a file.
+// PNG files of RGB24 (or RGBA) pixels, written so that a reader never sees half a file.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,5 +11,8 @@ namespace fw {
 // folder, full disk...). Needs no Renderer.
 bool SavePNG_RGB24(const std::string& path, const uint8_t* rgb, int w, int h,
                    std::string* error);
+// The same for RGBA pixels (4 bytes a pixel, not premultiplied); the PNG keeps the alpha.
+bool SavePNG_RGBA32(const std::string& path, const uint8_t* rgba, int w, int h,
+                    std::string* error);
 
 }  // namespace fw

@@ -411,6 +411,9 @@ struct Renderer::Impl {
 
     // ---- clip ----
 
+    // Reads the capture target back in format and ends it (EndTarget, EndTargetRGBA32).
+    bool EndTargetAs(Uint32 format, int bytesPerPixel, std::vector<uint8_t>& out, int& w, int& h);
+
     void ApplyClip() {
         if (!ren) return;
         if (clips.empty()) {
@@ -626,6 +629,28 @@ int Renderer::ScreenHeight() const {
 }
 SDL_Window* Renderer::Window() const { return impl->window; }
 SDL_Renderer* Renderer::SdlRenderer() const { return impl->ren; }
+
+void Renderer::SetWindowIcon(const uint8_t* rgba, int w, int h) {
+    SDL_Window* win = impl->window;
+    if (!win || !rgba || w < 1 || h < 1) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(win, s);
+    SDL_FreeSurface(s);
+}
+
+void Renderer::SetFullscreen(bool on) {
+    SDL_Window* win = impl->window;
+    if (!win || on == IsFullscreen()) return;
+    if (SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Renderer: fullscreen refused: ") + SDL_GetError());
+}
+
+bool Renderer::IsFullscreen() const {
+    SDL_Window* win = impl->window;
+    return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void Renderer::SetVSync(bool on) {
     if (impl->ren && !impl->headless) SDL_RenderSetVSync(impl->ren, on ? 1 : 0);
@@ -952,13 +977,29 @@ bool Renderer::BeginTarget(int w, int h, Color clear) {
 }
 
 bool Renderer::EndTarget(std::vector<uint8_t>& rgb24, int& w, int& h) {
-    Impl& m = *impl;
+    return impl->EndTargetAs(SDL_PIXELFORMAT_RGB24, 3, rgb24, w, h);
+}
+
+bool Renderer::EndTargetRGBA32(std::vector<uint8_t>& rgba32, int& w, int& h) {
+    if (!impl->EndTargetAs(SDL_PIXELFORMAT_RGBA32, 4, rgba32, w, h)) return false;
+    // Blending onto transparent black leaves colour times coverage: divide it back out.
+    for (size_t i = 0; i + 3 < rgba32.size(); i += 4) {
+        const unsigned a = rgba32[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            rgba32[i + c] = static_cast<uint8_t>(std::min(255u, (rgba32[i + c] * 255u + a / 2) / a));
+    }
+    return true;
+}
+
+bool Renderer::Impl::EndTargetAs(Uint32 format, int bytesPerPixel, std::vector<uint8_t>& out,
+                                 int& w, int& h) {
+    Impl& m = *this;
     if (!m.ren || !m.inTarget) return false;
     w = m.targetW;
     h = m.targetH;
-    rgb24.resize(size_t(w) * h * 3);
-    bool ok = SDL_RenderReadPixels(m.ren, nullptr, SDL_PIXELFORMAT_RGB24, rgb24.data(),
-                                   w * 3) == 0;
+    out.resize(size_t(w) * h * bytesPerPixel);
+    bool ok = SDL_RenderReadPixels(m.ren, nullptr, format, out.data(), w * bytesPerPixel) == 0;
     if (!ok) Log::Error(std::string("Renderer: cannot read the capture target: ") + SDL_GetError());
     SDL_SetRenderTarget(m.ren, nullptr);
     m.inTarget = false;
@@ -970,7 +1011,7 @@ bool Renderer::EndTarget(std::vector<uint8_t>& rgb24, int& w, int& h) {
         SDL_DestroyTexture(m.target);
         m.target = nullptr;
     }
-    if (!ok) rgb24.clear();
+    if (!ok) out.clear();
     return ok;
 }
 

@@ -89,6 +89,12 @@ public:
     SDL_Renderer* SdlRenderer() const;
     // Window: turns waiting for the display's refresh in Present on or off (on by default).
     void SetVSync(bool on);
+    // Window: the picture the desktop shows for the window (RGBA, not premultiplied, w x h).
+    // Ignored headless.
+    void SetWindowIcon(const uint8_t* rgba, int w, int h);
+    // Window: fullscreen at the desktop's resolution, or back to the window; ignored headless.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
 
     // Starts a frame on the output: ends any capture target, empties the clip stack, resets
     // the frame counters and fills the output with clear.
@@ -166,6 +172,10 @@ public:
     // Reads the target back as tightly packed RGB24 (rows top to bottom, w*3 bytes each),
     // sets w and h, and sends drawing back to the output.
     bool EndTarget(std::vector<uint8_t>& rgb24, int& w, int& h);
+    // The same with the target's alpha kept: RGBA, 4 bytes a pixel, not premultiplied (an
+    // icon drawn on a transparent clear keeps its transparent corners). Meant for targets
+    // cleared to transparent black: partly covered pixels have their colour divided by alpha.
+    bool EndTargetRGBA32(std::vector<uint8_t>& rgba32, int& w, int& h);
     // True between BeginTarget and EndTarget.
     bool InTarget() const;
     // Reads the output frame drawn so far as tightly packed RGB24 (call before Present).

@@ -129,4 +129,11 @@ bool IsPlainAscii(const std::string& s) {
     return true;
 }
 
+int TextGlyphCount(const std::string& text) {
+    const auto any = [](uint32_t) { return true; };
+    int n = 0;
+    for (const TextAtom& a : SplitTextAtoms(text, any, any)) n += !a.emoji && !a.space && !a.newline;
+    return n;
+}
+
 }  // namespace fw

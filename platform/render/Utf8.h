@@ -36,5 +36,8 @@ using GlyphTest = std::function<bool(uint32_t cp)>;
 // are dropped.
 std::vector<TextAtom> SplitTextAtoms(const std::string& text, const GlyphTest& textHasGlyph,
                                      const GlyphTest& emojiHasGlyph);
+// Number of atoms of text drawn as text glyphs in the label's colour: not blanks or line
+// breaks, not emoji (those asking for emoji presentation, drawn in their own colours).
+int TextGlyphCount(const std::string& text);
 
 }  // namespace fw

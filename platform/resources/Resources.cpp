@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <typeinfo>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "platform/core/JsonLimits.h"
@@ -71,9 +74,12 @@ std::string DefaultAssetRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // The build tree (assets/ beside or above the program), or an installed program
+        // (<prefix>/bin/fumewick with its templates in <prefix>/share/fumewick/assets).
         for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-            if (fs::exists(p / "assets" / "GamePlay.json") || fs::exists(p / "assets" / "Demo.json"))
-                return (p / "assets").string();
+            for (const fs::path& dir : {p / "assets", p / "share" / "fumewick" / "assets"})
+                if (fs::exists(dir / "GamePlay.json") || fs::exists(dir / "Demo.json"))
+                    return dir.string();
     }
 #ifdef FW_SOURCE_DIR
     return std::string(FW_SOURCE_DIR) + "/assets";
@@ -552,20 +558,22 @@ private:
 
 // --- copying -------------------------------------------------------------------------
 
-using ObjectMap = std::unordered_map<Object*, Object*>;
+// Originals to copies, sorted by original once the tree is copied.
+using ObjectMap = std::vector<std::pair<Object*, Object*>>;
 
 std::shared_ptr<Node> CopyTree(Node* src, Engine* engine, ObjectMap& map,
                                std::vector<std::pair<Component*, Component*>>& comps) {
     auto n = std::make_shared<Node>(src->name);
+    n->Reserve(src->Components().size(), src->Children().size());
     n->tag = src->tag;
     n->localPosition = src->localPosition;
     n->localEuler = src->localEuler;
     n->localScale = src->localScale;
     if (!src->ActiveSelf()) n->SetActive(false);
-    map[src] = n.get();
+    map.emplace_back(src, n.get());
     for (auto& c : src->Components()) {
         if (c->IsDestroyed()) continue;
-        auto copy = Registry::Get().Create(c->ClassName());
+        auto copy = Registry::Get().CreateByClassName(c->ClassName());
         if (!copy) {
             Log::Error(std::string("Cannot copy unregistered class ") + c->ClassName());
             continue;
@@ -573,7 +581,7 @@ std::shared_ptr<Node> CopyTree(Node* src, Engine* engine, ObjectMap& map,
         Component* raw = copy.get();
         if (!c->enabled()) raw->SetEnabled(false);
         n->Attach(std::move(copy));
-        map[c.get()] = raw;
+        map.emplace_back(c.get(), raw);
         comps.push_back({c.get(), raw});
     }
     for (auto& ch : src->Children()) {
@@ -585,18 +593,52 @@ std::shared_ptr<Node> CopyTree(Node* src, Engine* engine, ObjectMap& map,
 }
 
 Object* Remap(const ObjectMap& map, Object* o) {
-    auto it = map.find(o);
-    return it == map.end() ? o : it->second;
+    auto it = std::lower_bound(map.begin(), map.end(), o,
+                               [](const std::pair<Object*, Object*>& e, Object* k) { return e.first < k; });
+    return it == map.end() || it->first != o ? o : it->second;
+}
+
+// The fields of a class as offsets from its Component base: every field a Reflect lists is
+// a member of the component, so one listing per class serves every copy.
+struct FieldPlan {
+    const std::type_info* type = nullptr;
+    std::vector<FieldInfo> fields;  // ptr holds the offset
+};
+
+const std::vector<FieldInfo>& PlanFor(Component* c) {
+    static thread_local std::unordered_map<const char*, FieldPlan> plans;  // by ClassName()
+    FieldPlan& plan = plans[c->ClassName()];
+    if (plan.type && *plan.type == typeid(*c)) return plan.fields;
+    // First of its class, or a subclass that shares its base's name: list it afresh.
+    FieldCollector fc(false);
+    c->Reflect(fc);
+    for (FieldInfo& f : fc.fields)
+        f.ptr = reinterpret_cast<void*>(static_cast<char*>(f.ptr) - reinterpret_cast<char*>(c));
+    if (!plan.type) {
+        plan.type = &typeid(*c);
+        plan.fields = std::move(fc.fields);
+        return plan.fields;
+    }
+    static thread_local std::vector<FieldInfo> other[2];
+    static thread_local int turn = 0;
+    turn ^= 1;
+    other[turn] = std::move(fc.fields);
+    return other[turn];
+}
+
+void* At(Component* c, const FieldInfo& f) {
+    return reinterpret_cast<char*>(c) + reinterpret_cast<uintptr_t>(f.ptr);
 }
 
 void CopyFields(Component* from, Component* to, const ObjectMap& map) {
-    FieldCollector a, b;
-    from->Reflect(a);
-    to->Reflect(b);
-    size_t n = std::min(a.fields.size(), b.fields.size());
+    const std::vector<FieldInfo>& a = PlanFor(from);
+    const std::vector<FieldInfo>& b = PlanFor(to);
+    size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        FieldInfo& s = a.fields[i];
-        FieldInfo& d = b.fields[i];
+        FieldInfo s = a[i];
+        FieldInfo d = b[i];
+        s.ptr = At(from, s);
+        d.ptr = At(to, d);
         switch (s.kind) {
             case FieldKind::Int: *static_cast<int*>(d.ptr) = *static_cast<int*>(s.ptr); break;
             case FieldKind::Float: *static_cast<float*>(d.ptr) = *static_cast<float*>(s.ptr); break;
@@ -761,9 +803,13 @@ Node* Resources::Load(const std::string& resourcePath) {
 
 std::shared_ptr<Node> Resources::Clone(Node* source) {
     if (!source) return nullptr;
-    ObjectMap map;
-    std::vector<std::pair<Component*, Component*>> comps;
+    // Copying never nests: the lists keep their storage from one copy to the next.
+    static thread_local ObjectMap map;
+    static thread_local std::vector<std::pair<Component*, Component*>> comps;
+    map.clear();
+    comps.clear();
     auto copy = CopyTree(source, Engine::TryGet(), map, comps);
+    std::sort(map.begin(), map.end());
     for (auto& [from, to] : comps) CopyFields(from, to, map);
     return copy;
 }

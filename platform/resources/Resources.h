@@ -30,8 +30,9 @@ namespace fw {
 
 class Resources {
 public:
-    // Folder that holds the templates (default: the source tree's assets/, or
-    // FUMEWICK_ASSETS, or assets/ next to the executable).
+    // Folder that holds the templates (default: FUMEWICK_ASSETS, else assets/ in or above
+    // the program's folder, else <prefix>/share/fumewick/assets of an installed program, else
+    // the source tree's assets/).
     static void SetAssetRoot(const std::string& dir);
     static const std::string& AssetRoot();
     // Full file path of a resource path ("Levels/Level_1" -> ".../assets/Levels/Level_1.json").

@@ -5,8 +5,11 @@
 // trigger/collision contacts after each physics step, OnDestroy when destroyed.
 // Timed routines are owned by a component and dropped when its node is hidden or destroyed.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -33,6 +36,17 @@ struct ValidationReport {
     void Problem(const std::string& text) { problems.push_back(text); }
 };
 
+// The per-frame steps a component class may override; the engine only walks, each frame,
+// the running components whose class overrides the step.
+enum StepBits : uint32_t {
+    kStepFixedUpdate = 1,
+    kStepUpdate = 2,
+    kStepLateUpdate = 4,
+    kStepContacts = 8,  // any of the four trigger/collision handlers
+    kStepChildren = 16, // OnChildrenChanged
+    kAllSteps = 31,
+};
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -43,6 +57,12 @@ public:
     virtual void Reflect(Reflector& r) {}
     // Checks values a handler or step needs (fields left unset...). Called by the checker.
     virtual void Validate(ValidationReport& report) const {}
+    // The steps this class overrides (StepBits). FW_CLASS works it out from the class; a
+    // class without it, or a subclass that did not repeat it, gets every step.
+    virtual uint32_t StepMask() const { return kAllSteps; }
+    // True when the class overrides that step (StepBits); true for every step until the
+    // engine has registered the component.
+    bool Overrides(uint32_t step) const { return !seq_ || (steps_ & step) != 0; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -56,6 +76,13 @@ public:
     virtual void OnTriggerExit2D(const Contact2D& c) {}
     virtual void OnCollisionEnter2D(const Contact2D& c) {}
     virtual void OnCollisionExit2D(const Contact2D& c) {}
+    // A child of this node was added, removed, moved among its siblings, shown, hidden or
+    // destroyed, or a child's rectangle changed size. Called at once, on every component of
+    // the node (running or not); keep it to marking work for later.
+    virtual void OnChildrenChanged() {}
+    // A class that is at most once on a node and looked up often claims a slot on the node
+    // (Node::kComponentSlots); -1 for the others.
+    virtual int NodeSlot() const { return -1; }
 
     Node* node() const { return node_; }
     Engine* engine() const;
@@ -87,8 +114,29 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
+    uint8_t steps_ = 0;          // StepMask(), read when the engine registers it
+    uint8_t listed_ = 0;         // the per-step lists it is in (StepBits)
+    uint64_t seq_ = 0;           // creation order in the engine; 0 until registered
     long heldFrame_ = -1;        // the frame the engine last found it in a still subtree
 };
+
+// StepBits of a class from the types of its step members: a member still declared by
+// Component itself is not overridden.
+template <class FixedFn, class UpdateFn, class LateFn, class TriggerInFn, class TriggerOutFn,
+          class CollisionInFn, class CollisionOutFn, class ChildrenFn>
+constexpr uint32_t StepBitsOf() {
+    using Plain = void (Component::*)();
+    using Touch = void (Component::*)(const Contact2D&);
+    uint32_t m = 0;
+    if (!std::is_same_v<FixedFn, Plain>) m |= kStepFixedUpdate;
+    if (!std::is_same_v<UpdateFn, Plain>) m |= kStepUpdate;
+    if (!std::is_same_v<LateFn, Plain>) m |= kStepLateUpdate;
+    if (!std::is_same_v<TriggerInFn, Touch> || !std::is_same_v<TriggerOutFn, Touch> ||
+        !std::is_same_v<CollisionInFn, Touch> || !std::is_same_v<CollisionOutFn, Touch>)
+        m |= kStepContacts;
+    if (!std::is_same_v<ChildrenFn, Plain>) m |= kStepChildren;
+    return m;
+}
 
 }  // namespace fw
 
@@ -99,7 +147,19 @@ T* fw::Component::GetComponent() const {
 }
 
 // Inside a component class: declares its template class name.
-#define FW_CLASS(Name)                                    \
-public:                                                   \
-    static constexpr const char* kClassName = #Name;      \
-    const char* ClassName() const override { return kClassName; }
+// It also states the steps the class overrides (a subclass that does not repeat FW_CLASS
+// is walked in every step).
+#define FW_CLASS(Name)                                                                        \
+public:                                                                                       \
+    static constexpr const char* kClassName = #Name;                                          \
+    const char* ClassName() const override { return kClassName; }                             \
+    uint32_t StepMask() const override {                                                      \
+        using Self = std::remove_cvref_t<decltype(*this)>;                                    \
+        if (typeid(*this) != typeid(Self)) return ::fw::kAllSteps;                            \
+        return ::fw::StepBitsOf<decltype(&Self::FixedUpdate), decltype(&Self::Update),          \
+                                decltype(&Self::LateUpdate), decltype(&Self::OnTriggerEnter2D), \
+                                decltype(&Self::OnTriggerExit2D),                               \
+                                decltype(&Self::OnCollisionEnter2D),                            \
+                                decltype(&Self::OnCollisionExit2D),                             \
+                                decltype(&Self::OnChildrenChanged)>();                          \
+    }

@@ -62,14 +62,14 @@ Node* Engine::CreateNode(const std::string& name, Node* parent) {
     raw->parent_ = p;
     p->children_.push_back(std::move(n));
     raw->activeInHierarchy_ = p->activeInHierarchy_;
+    p->ChildrenChanged();
     return raw;
 }
 
 void Engine::Activate(Node* n) {
     if (!n || !n->ActiveInHierarchy()) return;
     // Creation steps of the whole subtree first, then the enable steps, both in tree order.
-    std::vector<Component*> woke;
-    AwakeTree(n, woke);
+    AwakeTree(n);
     std::vector<Node*> stack{n};
     while (!stack.empty()) {
         Node* x = stack.back();
@@ -87,22 +87,21 @@ void Engine::Adopt(Node* n) {
         Node* x = stack.back();
         stack.pop_back();
         x->engine_ = this;
-        for (auto& c : x->components_) components_.push_back(c.get());
+        for (auto& c : x->components_) Register(c.get());
         for (auto& ch : x->children_) stack.push_back(ch.get());
     }
 }
 
-void Engine::AwakeTree(Node* n, std::vector<Component*>& woke) {
+void Engine::AwakeTree(Node* n) {
     if (!n->activeInHierarchy_) return;
     for (size_t i = 0; i < n->components_.size(); ++i) {
         Component* c = n->components_[i].get();
         if (c->awoken_ || c->destroyed_) continue;
         c->awoken_ = true;
         c->Awake();
-        woke.push_back(c);
         pendingStart_.push_back(c);
     }
-    for (size_t i = 0; i < n->children_.size(); ++i) AwakeTree(n->children_[i].get(), woke);
+    for (size_t i = 0; i < n->children_.size(); ++i) AwakeTree(n->children_[i].get());
 }
 
 void Engine::CallEnable(Component* c) {
@@ -117,8 +116,61 @@ void Engine::CallDisable(Component* c) {
     c->OnDisable();
 }
 
-void Engine::ComponentAdded(Component* c) {
+void Engine::Register(Component* c) {
+    c->seq_ = nextSeq_++;
+    c->steps_ = static_cast<uint8_t>(c->StepMask());
     components_.push_back(c);
+}
+
+void Engine::RefreshSteps(Component* c) {
+    const bool running = c->seq_ && c->started_ && c->IsActiveAndEnabled();
+    for (StepList& list : steps_) {
+        if (!(c->steps_ & list.bit)) continue;
+        const bool listed = (c->listed_ & list.bit) != 0;
+        if (running == listed) continue;
+        if (running) {
+            ListInsert(list, c);
+            c->listed_ |= list.bit;
+        } else {
+            ListRemove(list, c);
+            c->listed_ &= ~list.bit;
+        }
+    }
+}
+
+void Engine::RefreshNodeSteps(Node* n) {
+    for (auto& c : n->components_) RefreshSteps(c.get());
+}
+
+void Engine::ListInsert(StepList& list, Component* c) {
+    auto it = std::lower_bound(list.items.begin(), list.items.end(), c,
+                               [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
+    const std::ptrdiff_t pos = it - list.items.begin();
+    list.items.insert(it, c);
+    // One that joins before the component being run waits for the next walk.
+    if (list.walking && pos <= list.cursor) ++list.cursor;
+}
+
+void Engine::ListRemove(StepList& list, Component* c) {
+    auto it = std::lower_bound(list.items.begin(), list.items.end(), c,
+                               [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
+    if (it == list.items.end() || *it != c) return;
+    const std::ptrdiff_t pos = it - list.items.begin();
+    list.items.erase(it);
+    if (list.walking && pos <= list.cursor) --list.cursor;
+}
+
+void Engine::RunStep(StepList& list, void (Component::*step)()) {
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.items.size()); ++list.cursor) {
+        Component* c = list.items[static_cast<size_t>(list.cursor)];
+        if (!Held(c)) (c->*step)();
+    }
+    list.walking = false;
+}
+
+void Engine::ComponentAdded(Component* c) {
+    Register(c);
     if (c->node_->ActiveInHierarchy()) {
         c->awoken_ = true;
         c->Awake();
@@ -138,6 +190,7 @@ void Engine::ComponentEnabledChanged(Component* c) {
     } else {
         CallDisable(c);
     }
+    RefreshSteps(c);
 }
 
 void Engine::NodeActivityChanged(Node* n, bool active) {
@@ -146,6 +199,7 @@ void Engine::NodeActivityChanged(Node* n, bool active) {
         StopRoutinesOf(c.get());
         CallDisable(c.get());
     }
+    RefreshNodeSteps(n);
 }
 
 void Engine::Frame(float dt) {
@@ -166,6 +220,7 @@ void Engine::Frame(float dt) {
                 continue;
             }
             c->started_ = true;
+            RefreshSteps(c);
             c->Start();
         }
     }
@@ -173,27 +228,15 @@ void Engine::Frame(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ >= Time::fixedDeltaTime - kTimeEpsilon) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled() && !Held(c)) c->FixedUpdate();
-        }
+        RunStep(steps_[0], &Component::FixedUpdate);
         for (EngineSystem* s : systemOrder_) s->FixedStep(Time::fixedDeltaTime);
     }
 
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled() && !Held(c)) c->Update();
-    }
+    RunStep(steps_[1], &Component::Update);
     RunRoutines(false);
     for (EngineSystem* s : systemOrder_) s->Update(dt);
 
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && c->IsActiveAndEnabled() && !Held(c)) c->LateUpdate();
-    }
+    RunStep(steps_[2], &Component::LateUpdate);
     for (EngineSystem* s : systemOrder_) s->LateUpdate(dt);
 }
 
@@ -215,8 +258,7 @@ void Engine::EndFrame() {
         destroyComponents_.clear();
         for (auto& c : comps) {
             c->OnDestroy();
-            auto& list = c->node_->components_;
-            list.erase(std::remove(list.begin(), list.end(), c), list.end());
+            c->node_->RemoveComponent(c.get());
         }
         std::move(nodes.begin(), nodes.end(), std::back_inserter(freedNodes));
         std::move(comps.begin(), comps.end(), std::back_inserter(freedComponents));
@@ -263,8 +305,10 @@ void Engine::DestroyNode(Node* n) {
         for (auto& c : x->components_) {
             StopRoutinesOf(c.get());
             c->destroyed_ = true;
+            RefreshSteps(c.get());
         }
     }
+    if (n->parent_) n->parent_->ChildrenChanged();
     destroyQueue_.push_back(std::static_pointer_cast<Node>(n->shared_from_this()));
     componentsDirty_ = true;
 }
@@ -274,6 +318,7 @@ void Engine::DestroyComponent(Component* c) {
     StopRoutinesOf(c);
     CallDisable(c);
     c->destroyed_ = true;
+    RefreshSteps(c);
     destroyComponents_.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
     componentsDirty_ = true;
 }
@@ -293,6 +338,8 @@ void Engine::Clear() {
         for (Node* x : all)
             for (EngineSystem* s : systemOrder_) s->NodeDestroyed(x);
     }
+    for (Component* c : components_) c->listed_ = 0;
+    for (StepList& list : steps_) list.items.clear();
     root_->children_.clear();
     components_.clear();
     pendingStart_.clear();

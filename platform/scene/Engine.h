@@ -4,6 +4,12 @@
 //   3. fixed steps of 0.02 s: FixedUpdate, physics      7. (the front-end draws)
 //   4. Update, then timed routines whose wait is over   8. EndFrame: end-of-frame routines,
 //                                                          deferred destruction
+// Steps 3, 4 and 6 walk per-step lists: the running (started, enabled, active, not
+// destroyed) components whose class overrides that step, in creation order. The lists are
+// kept as components start, are enabled or disabled, shown or hidden and destroyed, so a
+// frame costs the components that do something, not all of them. A change made during a
+// step takes effect as a full walk would see it: a component switched on later in the order
+// runs in the same step, one switched off is not reached.
 // Time only comes from the delta passed to Frame(); the window passes real time, headless
 // runs a simulated clock of fixed 1/60 s frames. One Engine is current at a time. Subtrees
 // given to HoldStill skip steps 3-6 (they are drawn as they are).
@@ -125,6 +131,8 @@ public:
     // Frees everything now (the scene is being torn down).
     void Clear();
 
+    // Number of components the engine walks in Update (for stats and tests).
+    size_t UpdateListSize() const { return steps_[1].items.size(); }
     // Number of live components (for stats and benchmarks).
     size_t ComponentCount() const { return components_.size(); }
     // Every live component, in creation order.
@@ -132,10 +140,29 @@ public:
 
     // Called by Node when a node becomes active/inactive in the hierarchy.
     void NodeActivityChanged(Node* n, bool active);
+    // Called by Node for every node whose active-in-hierarchy flag changed, once the
+    // enable or disable steps have run.
+    void NodeActivitySettled(Node* n) { RefreshNodeSteps(n); }
     void ComponentAdded(Component* c);
     void ComponentEnabledChanged(Component* c);
 
 private:
+    // Components running one step, sorted by creation order (seq_); cursor is the index of
+    // the component being run while the step is walked.
+    struct StepList {
+        uint32_t bit = 0;
+        std::vector<Component*> items;
+        std::ptrdiff_t cursor = 0;
+        bool walking = false;
+    };
+    void Register(Component* c);
+    // Puts c in, or takes it out of, each per-step list it belongs in now.
+    void RefreshSteps(Component* c);
+    void RefreshNodeSteps(Node* n);
+    void RunStep(StepList& list, void (Component::*step)());
+    static void ListInsert(StepList& list, Component* c);
+    static void ListRemove(StepList& list, Component* c);
+
     struct RoutineEntry {
         RoutineId id;
         Ref<Component> owner;
@@ -149,7 +176,7 @@ private:
     // Resumes one entry's innermost routine; returns false when the whole routine ended.
     bool Resume(RoutineEntry& e);
     void RunRoutines(bool endOfFrame);
-    void AwakeTree(Node* n, std::vector<Component*>& woke);
+    void AwakeTree(Node* n);
     void CallEnable(Component* c);
     void CallDisable(Component* c);
     void FreeNode(Node* n);
@@ -162,6 +189,8 @@ private:
 
     std::shared_ptr<Node> root_;
     std::vector<Component*> components_;
+    StepList steps_[3] = {{kStepFixedUpdate}, {kStepUpdate}, {kStepLateUpdate}};
+    uint64_t nextSeq_ = 1;
     std::vector<Component*> pendingStart_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::shared_ptr<Node>> destroyQueue_;

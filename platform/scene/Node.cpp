@@ -53,7 +53,16 @@ void Node::DetachFromParent() {
             break;
         }
     }
+    Node* was = parent_;
     parent_ = nullptr;
+    was->ChildrenChanged();
+}
+
+void Node::ChildrenChanged() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->IsDestroyed() && c->Overrides(kStepChildren)) c->OnChildrenChanged();
+    }
 }
 
 void Node::SetParent(Node* parent, bool keepWorld) {
@@ -66,6 +75,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
         parent_ = parent;
         parent->children_.push_back(self);
         if (!engine_) engine_ = parent->engine_;
+        parent->ChildrenChanged();
     }
     if (keepWorld && parent_) {
         Affine local = parent_->WorldMatrix().Inverse() * world;
@@ -100,6 +110,7 @@ void Node::SetSiblingIndex(int index) {
     sib.erase(sib.begin() + cur);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, self);
+    if (index != cur) parent_->ChildrenChanged();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -172,15 +183,44 @@ Node* Node::Root() const {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (parent_) parent_->ChildrenChanged();
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : (engine_ && engine_->Root() == this));
 }
+
+namespace {
+// Node lists for walks that may nest (callbacks show and hide other nodes): each walk takes
+// one from a pool and gives it back, so walks do not allocate once the pool is warm.
+class ScratchNodes {
+public:
+    ScratchNodes() {
+        if (!Pool().empty()) {
+            list_ = std::move(Pool().back());
+            Pool().pop_back();
+        }
+    }
+    ~ScratchNodes() {
+        list_.clear();
+        Pool().push_back(std::move(list_));
+    }
+    std::vector<Node*>& operator*() { return list_; }
+
+private:
+    static std::vector<std::vector<Node*>>& Pool() {
+        static thread_local std::vector<std::vector<Node*>> pool;
+        return pool;
+    }
+    std::vector<Node*> list_;
+};
+}  // namespace
 
 void Node::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
     // Flip the flags of the whole subtree first so that every callback sees the final state.
-    std::vector<Node*> changed;
-    std::vector<Node*> stack{this};
+    ScratchNodes changedList, stackList;
+    std::vector<Node*>& changed = *changedList;
+    std::vector<Node*>& stack = *stackList;
+    stack.push_back(this);
     activeInHierarchy_ = now;
     changed.push_back(this);
     while (!stack.empty()) {
@@ -197,12 +237,25 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
     if (!engine_) return;
     if (now) {
         engine_->Activate(this);
+        for (Node* n : changed) engine_->NodeActivitySettled(n);
     } else {
         for (Node* n : changed) engine_->NodeActivityChanged(n, false);
     }
 }
 
 Affine Node::LocalMatrix() const {
+    if (localEuler.x == 0 && localEuler.y == 0 && localEuler.z == 0) {
+        // Most nodes are not turned: no trigonometry.
+        Affine m;
+        m.a = localScale.x;
+        m.b = 0.f * localScale.x;  // signed zeros as the general form gives them
+        m.c = -0.f * localScale.y;
+        m.d = localScale.y;
+        m.tx = localPosition.x;
+        m.ty = localPosition.y;
+        m.tz = localPosition.z;
+        return m;
+    }
     float rz = localEuler.z * kDeg2Rad;
     float cs = std::cos(rz), sn = std::sin(rz);
     // Rotations about x and y seen through an orthographic camera squash the axes.
@@ -264,9 +317,25 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const { return WorldMatrix().Invers
 Component* Node::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->node_ = this;
+    const int slot = raw->NodeSlot();
+    if (slot >= 0 && slot < kComponentSlots && !slots_[slot]) slots_[slot] = raw;
     components_.push_back(std::move(c));
     if (engine_) engine_->ComponentAdded(raw);
     return raw;
+}
+
+void Node::RemoveComponent(Component* c) {
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [c](const std::shared_ptr<Component>& x) { return x.get() == c; }),
+                      components_.end());
+    const int slot = c->NodeSlot();
+    if (slot < 0 || slot >= kComponentSlots || slots_[slot] != c) return;
+    slots_[slot] = nullptr;
+    for (auto& x : components_)
+        if (x->NodeSlot() == slot) {
+            slots_[slot] = x.get();
+            break;
+        }
 }
 
 void Node::Destroy() {

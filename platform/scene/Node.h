@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -91,10 +92,27 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // Makes room for that many components and children (copies use this).
+    void Reserve(size_t components, size_t children) {
+        components_.reserve(components);
+        children_.reserve(children);
+    }
     // Adds an already constructed component (the registry's factories use this).
     Component* Attach(std::shared_ptr<Component> c);
+    // Component slots: a class that declares `using NodeSlotClass = itself` and a static
+    // kNodeSlot (with NodeSlot() returning it) is kept in that slot of its node, so looking it
+    // (or a subclass) up needs no search: an empty slot means there is none.
+    static constexpr int kComponentSlots = 4;
     template <class T>
     T* GetComponent() const {
+        if constexpr (requires { T::kNodeSlot; typename T::NodeSlotClass; }) {
+            Component* c = slots_[T::kNodeSlot];
+            if (!c) return nullptr;
+            if (!IsGone(c)) {
+                if constexpr (std::is_same_v<T, typename T::NodeSlotClass>) return static_cast<T*>(c);
+                else if (auto* t = dynamic_cast<T*>(c)) return t;
+            }
+        }
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
         return nullptr;
@@ -125,6 +143,9 @@ public:
     // Asks for destruction at the end of the frame (the whole subtree goes).
     void Destroy();
 
+    // Tells this node's components that one of its children changed (OnChildrenChanged).
+    void ChildrenChanged();
+
     Engine* engine() const { return engine_; }
 
 private:
@@ -133,11 +154,14 @@ private:
     static bool IsGone(const Component* c);
     void UpdateActiveInHierarchy(bool parentActive);
     void DetachFromParent();
+    // Takes a component out of the list (its destruction is under way).
+    void RemoveComponent(Component* c);
 
     Engine* engine_ = nullptr;
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    Component* slots_[kComponentSlots] = {};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
 };

@@ -112,30 +112,39 @@ public:
 
     template <class C>
     void handler(const char* name, void (C::*m)()) {
+        if (!wantsHandlers_) return;
         OnHandler({name, HandlerArg::Kind::None,
                    [m](Component* c, const HandlerArg&) { (static_cast<C*>(c)->*m)(); }});
     }
     template <class C>
     void handler(const char* name, void (C::*m)(int)) {
+        if (!wantsHandlers_) return;
         OnHandler({name, HandlerArg::Kind::Int,
                    [m](Component* c, const HandlerArg& a) { (static_cast<C*>(c)->*m)(a.i); }});
     }
     template <class C>
     void handler(const char* name, void (C::*m)(float)) {
+        if (!wantsHandlers_) return;
         OnHandler({name, HandlerArg::Kind::Float,
                    [m](Component* c, const HandlerArg& a) { (static_cast<C*>(c)->*m)(a.f); }});
     }
     template <class C>
     void handler(const char* name, void (C::*m)(const std::string&)) {
+        if (!wantsHandlers_) return;
         OnHandler({name, HandlerArg::Kind::String,
                    [m](Component* c, const HandlerArg& a) { (static_cast<C*>(c)->*m)(a.s); }});
     }
     template <class C>
     void handler(const char* name, void (C::*m)(Node*)) {
+        if (!wantsHandlers_) return;
         OnHandler({name, HandlerArg::Kind::Node, [m](Component* c, const HandlerArg& a) {
                        (static_cast<C*>(c)->*m)(a.node.get());
                    }});
     }
+
+protected:
+    // A visitor that only reads fields sets this false: handlers are then not even listed.
+    bool wantsHandlers_ = true;
 
 private:
     void Add(const char* name, FieldKind k, void* p) {
@@ -163,6 +172,14 @@ private:
 // Collects the fields and handlers of one component, in declaration order.
 class FieldCollector : public Reflector {
 public:
+    FieldCollector() = default;
+    // withHandlers false: fields only (cheaper, for copying).
+    explicit FieldCollector(bool withHandlers) { wantsHandlers_ = withHandlers; }
+    // Forgets what was collected, keeping the storage (for a collector used again).
+    void Clear() {
+        fields.clear();
+        handlers.clear();
+    }
     std::vector<FieldInfo> fields;
     std::vector<HandlerInfo> handlers;
     void OnField(FieldInfo& f) override { fields.push_back(f); }

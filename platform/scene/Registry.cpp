@@ -18,6 +18,7 @@ void Registry::Register(ClassInfo info) {
     }
     std::string name = info.name;
     classes_[name] = std::make_unique<ClassInfo>(std::move(info));
+    byAddress_.clear();
 }
 
 const ClassInfo* Registry::Find(const std::string& name) const {
@@ -28,6 +29,12 @@ const ClassInfo* Registry::Find(const std::string& name) const {
 std::shared_ptr<Component> Registry::Create(const std::string& name) const {
     const ClassInfo* c = Find(name);
     return c ? c->create() : nullptr;
+}
+
+std::shared_ptr<Component> Registry::CreateByClassName(const char* className) const {
+    auto it = byAddress_.find(className);
+    if (it == byAddress_.end()) it = byAddress_.emplace(className, Find(className)).first;
+    return it->second ? it->second->create() : nullptr;
 }
 
 std::vector<std::string> Registry::Names() const {

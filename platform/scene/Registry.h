@@ -35,10 +35,14 @@ public:
     const ClassInfo* Find(const std::string& name) const;
     // A new component of that class, or null when the name is unknown.
     std::shared_ptr<Component> Create(const std::string& name) const;
+    // The same for a name that lives as long as the program (a class's ClassName()): the
+    // lookup is remembered by the name's address (copies use this).
+    std::shared_ptr<Component> CreateByClassName(const char* className) const;
     std::vector<std::string> Names() const;
 
 private:
     std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes_;
+    mutable std::unordered_map<const char*, const ClassInfo*> byAddress_;
 };
 
 template <class T>

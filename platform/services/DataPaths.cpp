@@ -1,6 +1,8 @@
 #include "platform/services/DataPaths.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "platform/storage/Prefs.h"
@@ -12,6 +14,7 @@ namespace {
 struct Folders {
     std::mutex mutex;
     std::string data, cache, persistent;  // cache/persistent empty: derived from data
+    std::string pictures;                 // empty: the user's folder
 };
 
 Folders& State() {
@@ -76,6 +79,50 @@ std::string DataPaths::Join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return {};
     if (dir.back() == '/') return dir + name;
     return dir + "/" + name;
+}
+
+namespace {
+
+// XDG_PICTURES_DIR="$HOME/Pictures" from the user's folders file: "$HOME/..." or an
+// absolute path, quoted; anything else is ignored.
+std::string UserDirsPictures(const std::string& home) {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = xdg && xdg[0] == '/' ? xdg : home + "/.config";
+    std::ifstream in(config + "/user-dirs.dirs");
+    for (std::string line; std::getline(in, line);) {
+        const std::string key = "XDG_PICTURES_DIR=\"";
+        if (line.rfind(key, 0) != 0) continue;
+        const size_t end = line.find('"', key.size());
+        if (end == std::string::npos) return "";
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (value.empty() || value[0] != '/' || value.find("..") != std::string::npos) return "";
+        return value;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string DataPaths::PicturesDir() {
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.pictures.empty()) return s.pictures;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return "";
+    std::string dir = UserDirsPictures(home);
+    // The folders file names the home folder itself when there is no pictures folder.
+    if (dir.empty() || std::filesystem::path(dir) == std::filesystem::path(home))
+        dir = std::string(home) + "/Pictures";
+    return dir;
+}
+
+void DataPaths::SetPicturesDir(const std::string& dir) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.pictures = dir;
 }
 
 }  // namespace fw

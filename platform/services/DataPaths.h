@@ -25,6 +25,13 @@ public:
     static std::string CacheDir();
     // The persistent data folder, or empty when no data folder is set.
     static std::string PersistentDir();
+    // The user's pictures folder, where a saved picture goes: the one set here (tests), else
+    // XDG_PICTURES_DIR of the user's folders file ($XDG_CONFIG_HOME/user-dirs.dirs, else
+    // ~/.config/user-dirs.dirs), else ~/Pictures; empty without a home folder. It may not
+    // exist yet.
+    static std::string PicturesDir();
+    // Sets the pictures folder (empty: found as above again).
+    static void SetPicturesDir(const std::string& dir);
     // dir + "/" + name, or empty when dir is empty.
     static std::string Join(const std::string& dir, const std::string& name);
 };

@@ -19,6 +19,7 @@ struct ButtonShorthand {
 void Button::Reflect(Reflector& r) {
     r.field("interactable", interactable);
     r.field("onClick", onClick);
+    r.field("onBlockedClick", onBlockedClick);
     r.field("pressedScale", pressedScale);
     r.field("pressedColor", pressedColor);
     r.field("disabledAlpha", disabledAlpha);
@@ -45,7 +46,19 @@ void Button::OnPointerDown(PointerEventData&) {
 
 void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerClick(PointerEventData&) {
+    if (!Click()) ClickWhileBlocked();
+}
+
+bool Button::ClickWhileBlocked() {
+    if (interactable || onBlockedClick.empty() || !IsActiveAndEnabled() ||
+        !CanvasGroup::GroupInteractable(node()))
+        return false;
+    Ref<Button> self(this);
+    for (size_t i = 0; i < onBlockedClick.size() && self && !IsDestroyed(); ++i)
+        onBlockedClick[i].Invoke(node());
+    return true;
+}
 
 bool Button::Click() {
     if (!IsInteractable()) return false;

@@ -3,7 +3,9 @@
 // but only when the button is interactable and no UI group above it is non-interactable.
 // While pressed the button's subtree draws at pressedScale (0.95) about its centre and its
 // target graphic (the node's own graphic unless set) is tinted by pressedColor; a button
-// that cannot be clicked draws its subtree at disabledAlpha (50%).
+// that cannot be clicked draws its subtree at disabledAlpha (50%). A click on a shown button
+// that is not interactable calls the onBlockedClick bindings instead, so a locked thing can
+// say why it does nothing.
 // Template shorthand: "button": "Home.OnPlay" or "button": {"onClick": [...], ...}.
 #pragma once
 #include <functional>
@@ -25,6 +27,7 @@ class Button : public Component,
 public:
     bool interactable = true;
     std::vector<Binding> onClick;
+    std::vector<Binding> onBlockedClick;  // clicked while not interactable (nothing else runs)
     float pressedScale = 0.95f;
     Color pressedColor{0.82f, 0.82f, 0.82f, 1};
     float disabledAlpha = 0.5f;
@@ -45,6 +48,9 @@ public:
     void RemoveAllListeners() { listeners.clear(); }
     // Clicks the button as a player would; false (nothing called) when it cannot be clicked.
     bool Click();
+    // A click while the button is shown but switched off (interactable false, no UI group
+    // above forbidding clicks): calls onBlockedClick. False when that is not the case.
+    bool ClickWhileBlocked();
     // Handler form of Click for bindings ("Button.Click").
     void Press() { Click(); }
     // Interactable, active and enabled, and no UI group above forbids it.

@@ -11,6 +11,11 @@ namespace fw {
 class ContentSizeFitter : public Component {
     FW_CLASS(ContentSizeFitter)
 public:
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = ContentSizeFitter;
+    static constexpr int kNodeSlot = 2;
+    int NodeSlot() const override { return kNodeSlot; }
+
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::PreferredSize;

@@ -2,24 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/scene/Node.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fw {
-
-namespace {
-inline void Mix(uint64_t& h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-}
-inline void MixF(uint64_t& h, float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    Mix(h, bits);
-}
-}  // namespace
 
 void LayoutGroup::Reflect(Reflector& r) {
     r.field("paddingLeft", paddingLeft);
@@ -30,14 +18,18 @@ void LayoutGroup::Reflect(Reflector& r) {
 }
 
 void LayoutGroup::LateUpdate() {
-    if (!dirty_ && Signature() == signature_) return;
-    if (auto* rt = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    auto* rt = GetComponent<RectTransform>();
+    if (!dirty_ && (!rt || (rt->Size() == laidOutSize_ && rt->pivot == laidOutPivot_))) return;
+    if (rt) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     else MarkClean();
 }
 
 void LayoutGroup::MarkClean() {
     dirty_ = false;
-    signature_ = Signature();
+    if (auto* rt = GetComponent<RectTransform>()) {
+        laidOutSize_ = rt->Size();
+        laidOutPivot_ = rt->pivot;
+    }
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
@@ -130,27 +122,5 @@ void LayoutGroup::LayOutLine(bool horizontal, float spacing, bool expandWidth, b
     }
 }
 
-uint64_t LayoutGroup::Signature() const {
-    uint64_t h = 1469598103934665603ull;
-    if (!node()) return h;
-    if (auto* rt = GetComponent<RectTransform>()) {
-        Vec2 s = rt->Size();
-        MixF(h, s.x);
-        MixF(h, s.y);
-        MixF(h, rt->pivot.x);
-        MixF(h, rt->pivot.y);
-    }
-    for (auto& ch : node()->Children()) {
-        Mix(h, reinterpret_cast<uintptr_t>(ch.get()));
-        Mix(h, (ch->ActiveSelf() ? 1 : 0) | (ch->IsDestroyed() ? 2 : 0));
-        if (auto* rt = ch->GetComponent<RectTransform>()) {
-            MixF(h, rt->sizeDelta.x);
-            MixF(h, rt->sizeDelta.y);
-            MixF(h, rt->anchorMin.x + rt->anchorMax.y * 3.f);
-            MixF(h, rt->pivot.x + rt->pivot.y * 3.f);
-        }
-    }
-    return h;
-}
 
 }  // namespace fw

@@ -5,7 +5,6 @@
 // 3 MiddleLeft, 4 MiddleCenter, 5 MiddleRight, 6 LowerLeft, 7 LowerCenter, 8 LowerRight.
 // Padding is in canvas units.
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -21,13 +20,20 @@ enum class TextAnchor {
 
 class LayoutGroup : public Component {
 public:
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = LayoutGroup;
+    static constexpr int kNodeSlot = 1;
+    int NodeSlot() const override { return kNodeSlot; }
+
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     void Reflect(Reflector& r) override;
     void OnEnable() override { SetDirty(); }
-    // Rebuilds when marked dirty or when the children or the node's size changed.
+    // Rebuilds when marked dirty (a child added, removed, moved, shown, hidden, destroyed or
+    // resized) or when the node's own size or pivot changed; otherwise costs a comparison.
     void LateUpdate() override;
+    void OnChildrenChanged() override { SetDirty(); }
 
     // Places the children inside the node's rectangle now.
     virtual void SetLayout() = 0;
@@ -35,7 +41,7 @@ public:
     virtual Vec2 PreferredSize() const = 0;
     // Marks the layout for a rebuild at the next check (once per frame).
     void SetDirty() { dirty_ = true; }
-    // Remembers the current children and size as laid out.
+    // Remembers the current size as laid out; the layout is clean until the next change.
     void MarkClean();
 
 protected:
@@ -54,11 +60,11 @@ protected:
     // grow evenly to fill the padded length when that axis is forced, and a line shorter
     // than the rectangle is placed by childAlignment.
     void LayOutLine(bool horizontal, float spacing, bool expandWidth, bool expandHeight);
-    uint64_t Signature() const;
 
 private:
     bool dirty_ = true;
-    uint64_t signature_ = 0;
+    Vec2 laidOutSize_{0, 0};
+    Vec2 laidOutPivot_{0, 0};
 };
 
 }  // namespace fw

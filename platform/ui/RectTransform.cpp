@@ -37,13 +37,18 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::Size() const {
+    // Pinned anchors do not depend on the parent: no walk up the tree.
+    if (anchorMin == anchorMax) return sizeDelta;
     Vec2 ps = ParentSize();
     return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 void RectTransform::SetSize(Vec2 size) {
     Vec2 ps = ParentSize();
+    const Vec2 was = sizeDelta;
     sizeDelta = {size.x - ps.x * (anchorMax.x - anchorMin.x), size.y - ps.y * (anchorMax.y - anchorMin.y)};
+    if (was == sizeDelta || !node()) return;
+    if (Node* p = node()->Parent()) p->ChildrenChanged();
 }
 
 Rect RectTransform::LocalRect() const {

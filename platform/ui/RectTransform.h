@@ -13,6 +13,11 @@ namespace fw {
 class RectTransform : public Component {
     FW_CLASS(RectTransform)
 public:
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = RectTransform;
+    static constexpr int kNodeSlot = 0;
+    int NodeSlot() const override { return kNodeSlot; }
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -24,7 +29,8 @@ public:
 
     // Size of the rectangle in its own canvas units.
     Vec2 Size() const;
-    // Sets the size, keeping the anchors (changes sizeDelta).
+    // Sets the size, keeping the anchors (changes sizeDelta). A change of size tells the
+    // parent node (OnChildrenChanged), so a layout group there lays out again.
     void SetSize(Vec2 size);
     // The rectangle in local coordinates (pivot at 0,0).
     Rect LocalRect() const;

@@ -296,6 +296,15 @@ void SceneRenderer::RenderFrame(Node* root) {
 }
 
 bool SceneRenderer::RenderToRGB24(Node* root, int w, int h, Color clear, std::vector<uint8_t>& out) {
+    return RenderTo(root, w, h, clear, false, out);
+}
+
+bool SceneRenderer::RenderToRGBA32(Node* root, int w, int h, std::vector<uint8_t>& out) {
+    return RenderTo(root, w, h, Color{0, 0, 0, 0}, true, out);
+}
+
+bool SceneRenderer::RenderTo(Node* root, int w, int h, Color clear, bool alpha,
+                             std::vector<uint8_t>& out) {
     if (!root || w < 1 || h < 1 || !renderer_.IsReady()) return false;
     Camera* cam = Camera::Main();
     float ortho = cam ? cam->orthographicSize : 6.4f;
@@ -334,7 +343,7 @@ bool SceneRenderer::RenderToRGB24(Node* root, int w, int h, Color clear, std::ve
     cw.Visit(root, s);
     Emit(cw);
     int ow = 0, oh = 0;
-    bool ok = renderer_.EndTarget(out, ow, oh);
+    bool ok = alpha ? renderer_.EndTargetRGBA32(out, ow, oh) : renderer_.EndTarget(out, ow, oh);
     if (!ok) Log::Error("Capture: the offscreen picture could not be read back");
     return ok && ow == w && oh == h;
 }

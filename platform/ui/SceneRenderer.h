@@ -51,6 +51,9 @@ public:
     // offscreen target cleared to clear, and reads it back as RGB24 (w * h * 3 bytes, rows
     // top to bottom). False when the renderer cannot make the target.
     bool RenderToRGB24(Node* subtreeRoot, int w, int h, Color clear, std::vector<uint8_t>& out);
+    // The same read back as RGBA (w * h * 4 bytes), on a transparent clear: what the subtree
+    // leaves uncovered stays transparent (the program's icons).
+    bool RenderToRGBA32(Node* subtreeRoot, int w, int h, std::vector<uint8_t>& out);
 
     // Counters of the last Render or capture.
     const SceneRenderStats& Stats() const { return stats_; }
@@ -66,6 +69,7 @@ public:
 
 private:
     void Emit(Walk& w);
+    bool RenderTo(Node* subtreeRoot, int w, int h, Color clear, bool alpha, std::vector<uint8_t>& out);
 
     Renderer& renderer_;
     SceneRenderStats stats_;

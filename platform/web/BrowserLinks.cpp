@@ -1,6 +1,7 @@
 // The browser's hand-over of outside links: a new tab with no handle back to the game
 // (noopener, noreferrer), for http and https only. Store links have no meaning in a
-// browser and are refused with a log line.
+// browser and files of the page's storage cannot be shown by it: both are refused with a
+// log line.
 #include <emscripten.h>
 
 #include <string>
@@ -16,8 +17,12 @@ EM_JS(void, fw_page_open_tab, (const char* url), {
 namespace fw {
 
 bool HandOverLink(const std::string& url) {
+    if (!url.empty() && url[0] == '/') {
+        Log::Warning("The browser cannot show the game's own files: " + Printable(url));
+        return false;
+    }
     if (!IsHttpUrl(url)) {
-        Log::Warning("Links of this kind open only in the phone app: " + url.substr(0, 200));
+        Log::Warning("Links of this kind open only in the phone app: " + Printable(url));
         return false;
     }
     fw_page_open_tab(url.c_str());

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 using namespace fw;
 
@@ -29,6 +31,7 @@ TEST(CommandLine, ParsesOptions) {
         {{"--scene", "Demo"}, true, "scene", "Demo"},
         {{"--frames", "90"}, true, "frames", "90"},
         {{"--help"}, true, "help", "1"},
+        {{"--version"}, true, "version", "1"},
         {{"--bogus"}, false, "error", "unknown option --bogus"},
         {{"--script"}, false, "error", "--script needs a file"},
         {{"--seed", "-3"}, false, "error", "--seed needs a number 0..4294967295"},
@@ -53,6 +56,7 @@ TEST(CommandLine, ParsesOptions) {
                         : c.check == "scene" ? o.scene
                         : c.check == "frames" ? std::to_string(o.frames)
                         : c.check == "help" ? std::to_string(o.help)
+                        : c.check == "version" ? std::to_string(o.version)
                                                       : p.error;
         EXPECT_EQ(got, c.value) << what;
     }
@@ -68,6 +72,23 @@ TEST(CommandLine, DataDirFollowsXdg) {
     EXPECT_EQ(DefaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/fumewick");
     if (oldXdg) setenv("XDG_DATA_HOME", keep.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
+}
+
+// --help and the README say the same: the README shows the program's two texts as they are.
+TEST(CommandLine, TheReadmeShowsTheHelpAndTheControlsAsTheProgramPrintsThem) {
+    std::ifstream in(std::string(FW_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in);
+    std::stringstream readme;
+    readme << in.rdbuf();
+    for (const std::string& text : {UsageText(), ControlsText()})
+        EXPECT_NE(readme.str().find("```\n" + text + "```\n"), std::string::npos)
+            << "README.md should show, in a block of its own:\n" << text;
+    // Options name their values as the README does ("--level N"), and the start line of
+    // the log names the version.
+    EXPECT_NE(UsageText().find("--level N "), std::string::npos);
+    EXPECT_EQ(VersionText().rfind("fumewick ", 0), 0u);
+    for (const char* key : {"Escape", "F11, Alt+Enter", "Return, Space", "mouse wheel"})
+        EXPECT_NE(ControlsText().find(key), std::string::npos) << key;
 }
 
 }  // namespace

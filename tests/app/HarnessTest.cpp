@@ -60,13 +60,13 @@ TEST(Harness, DemoScriptPassesAndWritesAScreenshot) {
                           "# drop the sock in the basket\n"
                           "expect log Scene Demo opened\n"
                           "expect text Status Drag the sock into the basket\n"
-                          "drag Sock -> Basket\n"
+                          "drag -190,-330 -> 170,-330\n"
                           "expect text Status The Sock is in the Basket!\n"
                           "expect sound pop\n"
                           "wait 0.5\n"
                           "pinch out on Flower\n"
                           "expect text Status The Flower is at 160%\n"
-                          "drag Sock by 0,-300\n"
+                          "drag Sock by 0,300\n"
                           "expect text Status Missed: the Sock snaps back\n"
                           "expect sound fail\n"
                           "expect shown BasketIcon\n"
@@ -155,3 +155,33 @@ TEST(Harness, RegisteredStatementRunsWithFramesAndFailureReports) {
 }
 
 }  // namespace
+
+// Script points are template coordinates (canvas units, origin at the centre, y up), on any
+// output size; moves keep their direction.
+TEST(Harness, PointsAreTemplateCoordinates) {
+    struct Host : HarnessHost {
+        int w, h;
+        Host(int w_, int h_) : w(w_), h(h_) {}
+        void StepFrame() override {}
+        bool Screenshot(const std::string&, std::string&) override { return false; }
+        int ScreenWidth() const override { return w; }
+        int ScreenHeight() const override { return h; }
+    };
+    struct Case {
+        int w, h;
+        Vec2 canvas, px;
+    };
+    const Case cases[] = {
+        {720, 1280, {0, 0}, {360, 640}},       {720, 1280, {-360, 640}, {0, 0}},
+        {720, 1280, {340, -510}, {700, 1150}}, {360, 640, {100, 200}, {230, 220}},
+    };
+    for (const Case& c : cases) {
+        Host host(c.w, c.h);
+        Harness h(host);
+        EXPECT_EQ(h.CanvasToScreen(c.canvas), c.px) << c.canvas.x << "," << c.canvas.y;
+        EXPECT_EQ(h.ScreenToCanvas(c.px), c.canvas);
+    }
+    Host host(360, 640);
+    Harness h(host);
+    EXPECT_EQ(h.CanvasDeltaToScreen({100, 200}), Vec2(50, -100));  // up the card is up the screen
+}

@@ -13,8 +13,8 @@
 
 #include "platform/app/App.h"
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
+#include "screens/GameController.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"

@@ -9,7 +9,7 @@
 #include "behaviours/Characters.h"
 #include "behaviours/DragAndDrop.h"
 #include "behaviours/DragEarly.h"
-#include "behaviours/DragIdioms.h"
+#include "idioms/Idioms.h"
 #include "behaviours/Hints.h"
 #include "behaviours/ManaLevel.h"
 #include "behaviours/Triggers.h"

@@ -103,6 +103,36 @@ TEST_F(SwipeTest, SwipesTestDecidesAtTheEndOfARealDragAndPublishesTheSwipeFlags)
     EXPECT_EQ(Plays("swoosh"), 1);  // the swipe sound plays once per life
 }
 
+// A template's minLength: a move shorter than it decides nothing and sounds nothing, judged
+// at the end of the drag or at each move, for every relay-driven detector.
+TEST_F(SwipeTest, MinLengthIgnoresShortMovesWhereverTheRelayJudges) {
+    struct Case {
+        const char* cls;
+        const char* entry;
+        fw::Vec2 by;
+        bool decided;
+    };
+    const Case cases[] = {
+        {"Swipes", "EndDrag", {0, 90}, false},   {"Swipes", "EndDrag", {0, 160}, true},
+        {"Swipes", "Drag", {0, 90}, false},      {"Swipes", "Drag", {0, 160}, true},
+        {"Swipes_1", "EndDrag", {0, 90}, false}, {"Swipes_1", "EndDrag", {0, 160}, true},
+        {"SwipeRoll", "EndDrag", {0, 90}, false}, {"SwipeRoll", "EndDrag", {0, 160}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.entry + " " + std::to_string(c.by.y));
+        if (canvas) canvas->Destroy();
+        ClearSwipeFlags();
+        fw::AudioLog::Clear();
+        Build(std::string(R"({"name": "Pad", "rect": [720, 1280], "image": "shape:rect", "audio": "swoosh",
+                  "relay": {")") + c.entry + R"(": ")" + c.cls + R"(.test"},
+                  "components": [{"type": ")" + c.cls + R"(", "minLength": 120}]})");
+        Slide({360, 640}, c.by);
+        const bool decided = Swipes::swipeD || Swipes_1::swipeD || SwipeRoll::swipeD;
+        EXPECT_EQ(decided, c.decided);
+        if (std::string(c.cls) == "Swipes") EXPECT_EQ(Plays("swoosh"), c.decided ? 1 : 0);
+    }
+}
+
 TEST_F(SwipeTest, SwipesTestWithoutADragSetsNothingButStillSoundsTheFirstTime) {
     Pad("Swipes", "test");
     auto* sw = Get<Swipes>("Pad");
@@ -169,6 +199,7 @@ TEST_F(SwipeTest, SwipeSlashesOnlyPastTheDeadZoneWhileOverAListedObject) {
     Frame();
     EXPECT_EQ(level->steps, 1);
     EXPECT_TRUE(swipe->swipeRight);
+    EXPECT_EQ(swipe->pressPx, (fw::Vec2{250, 640}));  // where the stroke began, after the decision
     EXPECT_FALSE(Find("Rope")->ActiveSelf());
     EXPECT_FALSE(Find("Rope2")->ActiveSelf());
     Move(0, {420, 640});

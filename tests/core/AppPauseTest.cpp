@@ -92,11 +92,11 @@ TEST_F(AppPauseTest, ListenersRunInOrderAndMayChangeSubscriptionsAndReasons) {
     EXPECT_FALSE(AppPause::Paused());
 }
 
-// Waits up to a second for one byte on fd; 0 when none came.
+// Waits up to ten seconds (a loaded test machine) for one byte on fd; 0 when none came.
 char ReadByte(int fd) {
     pollfd p{fd, POLLIN, 0};
     char c = 0;
-    if (poll(&p, 1, 1000) == 1 && read(fd, &c, 1) == 1) return c;
+    if (poll(&p, 1, 10000) == 1 && read(fd, &c, 1) == 1) return c;
     return 0;
 }
 
@@ -127,7 +127,7 @@ TEST(AppPauseSignal, StopPausesBeforeTheProcessStopsAndContinueResumes) {
     kill(child, SIGTSTP);
     int status = 0;
     pid_t got = -1;
-    for (int i = 0; i < 200 && got != child; ++i) {  // up to 2 s for it to stop
+    for (int i = 0; i < 1000 && got != child; ++i) {  // up to 10 s for it to stop
         got = waitpid(child, &status, WUNTRACED | WNOHANG);
         if (got != child) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/storage/Prefs.h"
 

@@ -25,6 +25,7 @@ public:
         r.handler("Down", &InputProbe::Down);
         r.handler("Up", &InputProbe::Up);
         r.handler("Click", &InputProbe::Click);
+        r.handler("Tap", &InputProbe::Tap);
         r.handler("BeginDrag", &InputProbe::BeginDrag);
         r.handler("Drag", &InputProbe::Drag);
         r.handler("EndDrag", &InputProbe::EndDrag);
@@ -37,6 +38,7 @@ public:
     void Down() { Note("Down"); }
     void Up() { Note("Up"); }
     void Click() { Note("Click"); }
+    void Tap() { Note("Tap"); }
     void BeginDrag() { Note("BeginDrag"); }
     void Drag() { Note("Drag"); }
     void EndDrag() { Note("EndDrag"); }
@@ -69,7 +71,7 @@ protected:
     }
 
     // A node hit inside r (areas added later lie on top) with a probe and a relay whose
-    // entries are listed in `entries` ("DUCBGE": Down Up Click BeginDrag Drag EndDrag).
+    // entries are listed in `entries` ("DUCBGE": Down Up Click BeginDrag Drag EndDrag; T Tap).
     Node* Target(const std::string& name, Rect r, const std::string& entries = "DUCBGE",
                  Node* parent = nullptr) {
         Node* n = engine.CreateNode(name, parent);
@@ -80,6 +82,7 @@ protected:
                 if (c == 'D') relay->down = Bind("Down");
                 if (c == 'U') relay->up = Bind("Up");
                 if (c == 'C') relay->click = Bind("Click");
+                if (c == 'T') relay->tap = Bind("Tap");
                 if (c == 'B') relay->beginDrag = Bind("BeginDrag");
                 if (c == 'G') relay->drag = Bind("Drag");
                 if (c == 'E') relay->endDrag = Bind("EndDrag");
@@ -216,6 +219,11 @@ TEST_F(InputTest, RelayEventOrder) {
          {"Down A/0", "Up A/0", "Click A/0"}},
         {"released elsewhere", 0, 720, "dmu", {0, 300}, {"Down A/0", "Up A/0"}, "DUC"},
         {"drag without drag entries", 0, 720, "dmu", {30, 0}, {"Down A/0", "Up A/0", "Click A/0"}, "DUC"},
+        // A tap is a click that stayed put: a slide over the node is none.
+        {"tap entry", 0, 720, "du", {}, {"Click A/0", "Tap A/0"}, "CT"},
+        {"tap entry below threshold", 0, 720, "dmu", {6, 6}, {"Click A/0", "Tap A/0"}, "CT"},
+        {"tap entry after a slide", 0, 720, "dmu", {30, 0}, {"Click A/0"}, "CT"},
+        {"tap entry only, after a slide", 0, 720, "dmmu", {30, 0}, {}, "T"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

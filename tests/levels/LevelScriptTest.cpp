@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "levels/LevelScript.h"
+#include "idioms/Idioms.h"
 #include "levels/Level_107.h"
 #include "levels/Level_78.h"
 #include "platform/scene/Node.h"
 
-using game::script::Drop;
+using game::idiom::Drop;
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(LevelScriptDrop, RadiusTestsAtAndAroundTheirEdge) {
         {Drop::Within, 0.f, 0.86f, true},     {Drop::Away, 0.f, 0.86f, false},
     };
     for (const DropCase& c : cases)
-        EXPECT_EQ(game::script::Passes(c.test, c.distance, c.radius), c.passes)
+        EXPECT_EQ(game::idiom::Passes(c.test, c.distance, c.radius), c.passes)
             << "test " << static_cast<int>(c.test) << " d=" << c.distance << " r=" << c.radius;
 }
 
@@ -56,12 +56,12 @@ TEST(LevelScriptDrop, NodesExactlyOneRadiusApartOnACanvas) {
     Board b;
     fw::Node* item = b.Add("Item", {100, -40});
     fw::Node* pos = b.Add("Pos", {186, -40});
-    EXPECT_TRUE(game::script::Dropped(item, pos, 0.86f));
-    EXPECT_FALSE(game::script::Dropped(item, pos, 0.86f, Drop::Inside));
-    EXPECT_TRUE(game::script::Dropped(item, pos, 0.86f, Drop::Away));
-    EXPECT_FALSE(game::script::Dropped(item, pos, 0.86f, Drop::Beyond));
-    EXPECT_FLOAT_EQ(game::script::LocalDistance(item, pos), 86.f);
-    EXPECT_FALSE(game::script::Dropped(item, nullptr, 10.f));
+    EXPECT_TRUE(game::idiom::Dropped(item, pos, 0.86f));
+    EXPECT_FALSE(game::idiom::Dropped(item, pos, 0.86f, Drop::Inside));
+    EXPECT_TRUE(game::idiom::Dropped(item, pos, 0.86f, Drop::Away));
+    EXPECT_FALSE(game::idiom::Dropped(item, pos, 0.86f, Drop::Beyond));
+    EXPECT_FLOAT_EQ(game::idiom::LocalDistance(item, pos), 86.f);
+    EXPECT_FALSE(game::idiom::Dropped(item, nullptr, 10.f));
 }
 
 struct ClampCase {
@@ -77,7 +77,7 @@ TEST(LevelScriptSlide, ClampsKeepTheLimit) {
         {-105, 111, 0, 0},        {-105, 111, 400, 111},    {none, none, 1e4f, 1e4f},
     };
     for (const ClampCase& c : cases) {
-        game::script::Slide s = game::script::Slide::X();
+        game::idiom::Slide s = game::idiom::Slide::X();
         if (!std::isnan(c.min)) s.Min(c.min);
         if (!std::isnan(c.max)) s.Max(c.max);
         EXPECT_FLOAT_EQ(s.Clamp(c.local), c.expected) << "local " << c.local;
@@ -88,7 +88,7 @@ TEST(LevelScriptSlide, GrabOffsetIsTakenOncePerGesture) {
     Board b;
     b.root->localPosition = {3.6f, 0, 0};  // the slide's parent sits off the centre
     fw::Node* door = b.Add("door", {-400, 20});
-    game::script::Slide s = game::script::Slide::X().Max(-360);
+    game::idiom::Slide s = game::idiom::Slide::X().Max(-360);
     const float startWorldX = door->Position().x;  // 3.6 - 4 = -0.4
 
     EXPECT_TRUE(s.DragTo(door, startWorldX + 0.3f));  // grabbed 0.3 right of the pivot
@@ -108,7 +108,7 @@ TEST(LevelScriptDecoys, DefaultsAreFoundByNameFirstMatchFirst) {
     fw::Node* kite = b.Add("objDragOther1", {-230, -130});
     fw::Node* balloon = b.Add("objDragOther2", {230, -120});
     fw::Node* stranger = b.Add("Stranger", {5, 5});
-    game::script::Homes homes;
+    game::idiom::Homes homes;
     homes.Add({kite, balloon});
     kite->localPosition = {10, 10, 3};
     balloon->localPosition = {-50, 70, 2};
@@ -134,22 +134,22 @@ TEST(LevelScriptShake, EscalatingAmplitudesRepeatTheLast) {
         int k;
         float a;
     } cases[] = {{0, 2}, {1, 2}, {2, 3}, {3, 5}, {4, 5}, {40, 5}};
-    for (auto& c : cases) EXPECT_FLOAT_EQ(game::script::Escalate(c.k, {2, 3, 5}), c.a) << c.k;
-    EXPECT_FLOAT_EQ(game::script::Escalate(1, {}), 0);
+    for (auto& c : cases) EXPECT_FLOAT_EQ(game::idiom::Escalate(c.k, {2, 3, 5}), c.a) << c.k;
+    EXPECT_FLOAT_EQ(game::idiom::Escalate(1, {}), 0);
 }
 
 TEST(LevelScriptPinch, StepsStopAtTheLimits) {
     auto n = std::make_shared<fw::Node>("parentObject");
     int grows = 0;
-    while (game::script::PinchScale(n.get(), 1) < game::script::kPinchGrowThreshold) ++grows;
+    while (game::idiom::PinchScale(n.get(), 1) < game::idiom::kPinchGrowThreshold) ++grows;
     EXPECT_EQ(grows, 14);  // the 15th step reaches 2.05
     n->localScale = {5.99f, 1, 1};
-    EXPECT_FLOAT_EQ(game::script::PinchScale(n.get(), 1), 6.f);
-    EXPECT_FLOAT_EQ(game::script::PinchScale(n.get(), 1), 6.f);  // at the limit: no change
+    EXPECT_FLOAT_EQ(game::idiom::PinchScale(n.get(), 1), 6.f);
+    EXPECT_FLOAT_EQ(game::idiom::PinchScale(n.get(), 1), 6.f);  // at the limit: no change
     n->localScale = {0.52f, 0.9f, 1};
-    EXPECT_FLOAT_EQ(game::script::PinchScale(n.get(), -1), 0.5f);
-    EXPECT_FLOAT_EQ(game::script::PinchScale(n.get(), -1), 0.5f);
-    EXPECT_FLOAT_EQ(game::script::PinchScale(n.get(), 0), 0.5f);
+    EXPECT_FLOAT_EQ(game::idiom::PinchScale(n.get(), -1), 0.5f);
+    EXPECT_FLOAT_EQ(game::idiom::PinchScale(n.get(), -1), 0.5f);
+    EXPECT_FLOAT_EQ(game::idiom::PinchScale(n.get(), 0), 0.5f);
 }
 
 // Level_107: taps at these times (seconds); the index of the tap that wins, or -1.

@@ -183,6 +183,123 @@ TEST(Scene, ComponentsMayStartDisabledAndCopiesKeepThat) {
 }
 
 namespace {
+
+// Logs its steps; onUpdate runs inside its Update (to change others mid-walk).
+class StepLog : public Component {
+    FW_CLASS(StepLog)
+public:
+    std::function<void()> onUpdate;
+    void FixedUpdate() override { g_events.push_back("F " + node()->name); }
+    void Update() override {
+        g_events.push_back("U " + node()->name);
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { g_events.push_back("L " + node()->name); }
+};
+FW_REGISTER(StepLog);
+
+// No step of its own, and a subclass that adds one without declaring its class again.
+class Quiet : public Component {
+    FW_CLASS(Quiet)
+};
+class QuietButCounts : public Quiet {
+public:
+    void Update() override { g_events.push_back("U " + node()->name); }
+};
+
+std::vector<std::string> UpdatesOf(const std::vector<std::string>& events) {
+    std::vector<std::string> out;
+    for (auto& e : events)
+        if (e.rfind("U ", 0) == 0) out.push_back(e.substr(2));
+    return out;
+}
+
+}  // namespace
+
+TEST(Scene, StepsWalkRunningComponentsInCreationOrder) {
+    Engine engine;
+    Node* a = engine.CreateNode("a");
+    Node* b = engine.CreateNode("b");
+    b->AddComponent<StepLog>();
+    a->AddComponent<StepLog>();  // created after b's: runs after it
+    engine.CreateNode("q")->AddComponent<Quiet>();
+    engine.CreateNode("s")->AddComponent<QuietButCounts>();
+    g_events.clear();
+    engine.Tick(0.02f);
+    std::vector<std::string> want{"F b", "F a", "U b", "U a", "U s", "L b", "L a"};
+    EXPECT_EQ(g_events, want);
+    EXPECT_EQ(engine.UpdateListSize(), 3u);  // Quiet overrides nothing and is not walked
+
+    // Hidden, disabled and destroyed components leave the walk; shown ones come back in
+    // their place.
+    b->SetActive(false);
+    a->GetComponent<StepLog>()->SetEnabled(false);
+    g_events.clear();
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"s"}));
+    b->SetActive(true);
+    a->GetComponent<StepLog>()->SetEnabled(true);
+    g_events.clear();
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"b", "a", "s"}));
+    b->Destroy();
+    g_events.clear();
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"a", "s"}));
+    EXPECT_EQ(engine.UpdateListSize(), 2u);
+}
+
+TEST(Scene, ChangesMadeDuringAStepTakeEffectAsTheWalkReachesThem) {
+    using Logs = std::vector<StepLog*>;
+    using Names = std::vector<std::string>;
+    const Names all{"n0", "n1", "n2", "n3", "n4"};
+    struct Case {
+        const char* what;
+        std::vector<int> off;  // switched off before the frame
+        int actor;             // whose Update makes the change
+        std::function<void(Logs&)> change;
+        Names thisFrame, nextFrame;
+    };
+    const std::vector<Case> cases = {
+        {"switching off a later one skips it", {}, 1, [](Logs& c) { c[3]->SetEnabled(false); },
+         {"n0", "n1", "n2", "n4"}, {"n0", "n1", "n2", "n4"}},
+        {"hiding a later one skips it", {}, 1, [](Logs& c) { c[3]->node()->SetActive(false); },
+         {"n0", "n1", "n2", "n4"}, {"n0", "n1", "n2", "n4"}},
+        {"destroying a later one skips it", {}, 1, [](Logs& c) { c[3]->node()->Destroy(); },
+         {"n0", "n1", "n2", "n4"}, {"n0", "n1", "n2", "n4"}},
+        {"switching itself off does not skip the next", {}, 2, [](Logs& c) { c[2]->SetEnabled(false); },
+         all, {"n0", "n1", "n3", "n4"}},
+        {"switching off an earlier one leaves this frame alone", {}, 3,
+         [](Logs& c) { c[0]->SetEnabled(false); }, all, {"n1", "n2", "n3", "n4"}},
+        {"switching on a later one runs it now", {4}, 1, [](Logs& c) { c[4]->SetEnabled(true); }, all, all},
+        {"switching on an earlier one runs it from the next frame", {0}, 3,
+         [](Logs& c) { c[0]->SetEnabled(true); }, {"n1", "n2", "n3", "n4"}, all},
+        {"switching on the one just before it runs neither twice", {2}, 3,
+         [](Logs& c) { c[2]->SetEnabled(true); }, {"n0", "n1", "n3", "n4"}, all},
+    };
+    for (const Case& tc : cases) {
+        Engine engine;
+        Logs logs;
+        for (int i = 0; i < 5; ++i)
+            logs.push_back(engine.CreateNode("n" + std::to_string(i))->AddComponent<StepLog>());
+        engine.Tick(1 / 60.f);  // every one started
+        for (int i : tc.off) logs[i]->SetEnabled(false);
+        bool done = false;
+        logs[tc.actor]->onUpdate = [&] {
+            if (!done) tc.change(logs);
+            done = true;
+        };
+        g_events.clear();
+        engine.Tick(1 / 60.f);
+        EXPECT_EQ(UpdatesOf(g_events), tc.thisFrame) << tc.what;
+        g_events.clear();
+        engine.Tick(1 / 60.f);
+        EXPECT_EQ(UpdatesOf(g_events), tc.nextFrame) << tc.what;
+    }
+}
+
+namespace {
+
 // Counts its frame steps and, from Start, runs a timed routine, a tween on its node and a
 // sequence moving its child.
 class Restless : public Component {

@@ -2,7 +2,12 @@
 // skips and hints paid with a rewarded video, and the HUD's state gate.
 #include "tests/screens/GameScene.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/ui/CanvasGroup.h"
+#include "screens/ItemLevel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SkeletonGraphic.h"
 
@@ -110,6 +115,44 @@ TEST_F(GameScene, NextRaisesLastLevelOnlyAtTheFrontier) {
         EXPECT_TRUE(Play()) << c.level;
         EXPECT_FALSE(PopupOpen()) << c.level;
     }
+}
+
+// A player who quits while the win popup shows keeps the win: the level's completion and the
+// next level's unlock are on disk the moment the level is won, and Next stores nothing new.
+TEST_F(GameScene, TheWinIsOnDiskTheMomentItHappens) {
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("fw_win_" + std::to_string(::getpid()) + ".json")).string();
+    struct Case {
+        int level, last;
+        const char* fixture;  // a level base (win sequence) or none (character win)
+        int wantLast, wantCurrent;
+    } cases[] = {{7, 7, kBase, 8, 8}, {4, 7, kBase, 7, 5}, {5, 5, kNoBase, 6, 6}, {300, 300, kBase, 300, 1}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        fixtures = {{c.level, c.fixture}};
+        fw::Prefs::Global().Open(file);
+        SectionSettings::SetLastLevel(c.last);
+        SectionSettings::SetCurrentLevel(c.level);
+        Open();
+        PlayFromHome();
+        PressInLevel("Win");  // the win, one frame ago; the popup is seconds away
+        EXPECT_FALSE(PopupOpen());
+        fw::Prefs onDisk;  // what a restart would read
+        onDisk.Open(file);
+        EXPECT_EQ(onDisk.GetInt(SectionSettings::LastLevelKey), c.wantLast) << c.level;
+        EXPECT_EQ(onDisk.GetInt(SectionSettings::CurrentLevelkey), c.wantCurrent) << c.level;
+        // The grid already shows the won level passed.
+        auto* cell = grid()->listItemLevel[c.level - 1].get();
+        EXPECT_TRUE(cell->iconTickPass->ActiveSelf()) << c.level;
+        Wait(3.5f);
+        ASSERT_TRUE(PopupOpen()) << c.level;
+        Press("buttonNext");
+        Wait(1.1f);
+        EXPECT_EQ(SectionSettings::LastLevel(), c.wantLast) << c.level;  // no second raise
+        EXPECT_EQ(SectionSettings::CurrentLevel(), c.wantCurrent) << c.level;
+    }
+    fw::Prefs::Global().OpenInMemory();
+    std::filesystem::remove(file);
 }
 
 TEST_F(GameScene, NextIsPressableFromOneSecondAndAsksForAnInterstitialAboveLevelTwo) {

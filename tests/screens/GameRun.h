@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "platform/app/App.h"
 
 namespace gametest {

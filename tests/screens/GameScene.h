@@ -10,7 +10,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "core/GameController.h"
+#include "screens/GameController.h"
 #include "core/Level.h"
 #include "core/SectionSettings.h"
 #include "platform/audio/AudioLog.h"

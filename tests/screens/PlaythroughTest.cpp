@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/app/App.h"
-#include "core/GameController.h"
+#include "platform/app/Harness.h"
+#include "behaviours/Characters.h"
+#include "screens/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "tests/screens/GameRun.h"
@@ -128,4 +130,42 @@ TEST(Playthrough, LevelThreeSharedPictureIsTheSameAtOnceAndEightSecondsLater) {
             differing += pictures[0][i] != pictures[later][i];
         EXPECT_EQ(differing, 0u) << "bytes that differ from the first picture in picture " << later;
     }
+}
+
+// "expect nowin" fails once the level has been won since it was opened, however far off its
+// popup still is: the win check's popup opens 2.5 s after the win, a character's seconds after
+// its reaction begins. A later level starts clean.
+TEST(Playthrough, ExpectNoWinSeesAWinBeforeItsPopup) {
+    fw::Harness::RegisterStatement("cheer", [](fw::Harness&, const fw::ScriptStatement&, std::string&) {
+        game::Player::_boolPlayer = true;  // what a solved step raises for the character
+        return true;
+    });
+    struct Case {
+        const char* script;
+        const char* seen;  // "" when the script passes
+    };
+    const Case cases[] = {
+        {"level 3\ntap Win\nexpect nowin for 1\n", "already been won since it was opened"},
+        {"level 3\ntap Win\nwait 0.5\nexpect nowin for 0.1\n", "already been won"},
+        {"level 4\ncheer\nexpect nowin for 0.5\n", "the level was won"},
+        {"level 3\ntap Win\nexpect win\nlevel 5\nexpect nowin for 0.5\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempDir dir;
+        std::string out;
+        game::GameController::levelTemplateProvider = [](int id) -> fw::Node* {
+            if (id == 4) return fw::Resources::Load("Levels/Fixture_Character");
+            return id <= 2 ? fw::Resources::Load("Levels/StandIn")
+                           : fw::Resources::Load("Levels/Fixture_LevelBase");
+        };
+        const int code = RunGame(dir, c.script, out);
+        if (*c.seen) {
+            EXPECT_EQ(code, 1) << out;
+            EXPECT_NE(out.find(c.seen), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(code, 0) << out;
+        }
+    }
+    fw::Harness::UnregisterStatement("cheer");
 }

@@ -30,7 +30,7 @@ TEST_F(GameScene, GridCellStatesFollowLastLevel) {
         bool tick, enabled;
         fw::Color color;
     };
-    const fw::Color pass = fw::Color::FromHex("#2EC4B6"), locked = fw::Color::FromHex("#D8CFC0"),
+    const fw::Color pass = fw::Color::FromHex("#2EC4B6"), locked = fw::Color::FromHex("#E6DED0"),
                     frontier = fw::Color::FromHex("#FF6B5B");
     const Case cases[] = {
         {1, 1, false, true, frontier}, {1, 2, false, false, locked}, {1, 300, false, false, locked},
@@ -154,12 +154,18 @@ TEST_F(GameScene, SettingsPanelSlidesAndIgnoresPressesWhileMoving) {
 
 TEST_F(GameScene, MusicAndSoundSwitchesArePersistedAndReadBack) {
     Open();
+    // Music shows notes and sound a speaker, in both states; off is struck through.
+    Home* home = ui()->home.get();
+    auto looks = [&] {
+        return std::make_pair(home->musicImage->sprite.emoji + (home->musicOffMark->ActiveSelf() ? "/" : ""),
+                              home->soundImage->sprite.emoji + (home->soundOffMark->ActiveSelf() ? "/" : ""));
+    };
+    EXPECT_EQ(looks(), std::make_pair(std::string("🎵"), std::string("🔊")));
     Press("btnMusic");
     Press("btnSound");
     EXPECT_EQ(fw::Prefs::Global().GetInt("MusicKey", -1), 0);
     EXPECT_EQ(fw::Prefs::Global().GetInt("SoundKey", -1), 0);
-    EXPECT_EQ(ui()->home->musicImage->sprite.emoji, "🔇");
-    EXPECT_EQ(ui()->home->soundImage->sprite.emoji, "🔕");
+    EXPECT_EQ(looks(), std::make_pair(std::string("🎵/"), std::string("🔊/")));
     Wait(1.1f);  // the home music fades out and stops
     EXPECT_FALSE(sound()->backgroundMusicMainMenu->IsPlaying());
 
@@ -167,7 +173,7 @@ TEST_F(GameScene, MusicAndSoundSwitchesArePersistedAndReadBack) {
     Open();
     EXPECT_FALSE(sound()->musicEnable);
     EXPECT_FALSE(sound()->soundEnable);
-    EXPECT_EQ(ui()->home->musicImage->sprite.emoji, "🔇");
+    EXPECT_TRUE(ui()->home->musicOffMark->ActiveSelf());
     EXPECT_FALSE(sound()->backgroundMusicMainMenu->IsPlaying());
     fw::AudioLog::Clear();
     fw::Node* play = Find("btnPlay");

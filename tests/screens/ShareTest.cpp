@@ -8,8 +8,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/SceneRenderer.h"
 #include "screens/ImageCapturing.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/DataPaths.h"
 #include "platform/services/ServiceHost.h"
 #include "platform/services/ShareSheet.h"
+#include "screens/SharePanel.h"
+#include "core/Toast.h"
 
 using namespace game;
 
@@ -121,4 +126,80 @@ TEST_F(ShareScene, APictureNarrowerThan64PixelsIsNeverShared) {
     Frames(2);
     EXPECT_EQ(fw::ShareSheet::ShareCount(), shares);
     EXPECT_FALSE(fs::exists(dir / "shared img.png"));
+}
+
+// The sheet's targets do what they say on the desktop: a dated copy in the pictures folder,
+// its location or the caption on the clipboard, the picture in the viewer, each with a toast.
+TEST_F(ShareScene, TheFourTargetsSaveCopyOpenAndCopyTheCaption) {
+    WinFixtureAndOpenPopup();
+    Press("buttonShare");
+    Frames(2);
+    ASSERT_TRUE(Find("Sheet")->ActiveSelf());
+    const fs::path pictures = dir / "Pictures";
+    fw::DataPaths::SetPicturesDir(pictures.string());
+    fw::ServiceHost::SetHeadless(true);  // the clipboard and the viewer only log here
+    fw::Clipboard::Reset();
+    auto toast = [] { return Toast::instance ? Toast::instance->Showing() : std::string(); };
+    auto saved = [&] {
+        std::vector<fs::path> files;
+        if (fs::exists(pictures))
+            for (auto& e : fs::directory_iterator(pictures)) files.push_back(e.path());
+        return files;
+    };
+
+    Press("btnSave");
+    auto files = saved();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string name = files[0].filename().string();  // "Fumewick 2027-01-02 18-19-51.png"
+    EXPECT_EQ(name.rfind("Fumewick 20", 0), 0u) << name;
+    EXPECT_EQ(name.size(), std::string("Fumewick 2027-01-02 18-19-51.png").size()) << name;
+    EXPECT_EQ(fs::file_size(files[0]), fs::file_size(dir / "shared img.png"));
+    EXPECT_EQ(toast(), "Saved to " + files[0].string());
+
+    Press("btnSave");  // the same picture is not saved twice
+    EXPECT_EQ(saved().size(), 1u);
+    Press("btnCopy");
+    EXPECT_EQ(fw::Clipboard::LastText(), files[0].string());
+    EXPECT_EQ(toast(), "Copied the location: " + files[0].string());
+    Press("btnOpen");
+    EXPECT_TRUE(fw::Log::Contains("Open file: " + (dir / "shared img.png").string()));
+    EXPECT_EQ(toast(), "Opening the picture");
+    Press("btnCaption");
+    EXPECT_EQ(fw::Clipboard::LastText(), "Get for free now! Mastrelli would be proud of you!");
+    EXPECT_EQ(toast(), "Copied the caption");
+
+    // A picture shared again is a new file; a folder that cannot be made says so.
+    Press("btnShareClose");
+    fw::ServiceHost::SetHeadless(false);
+    Press("buttonShare");
+    Frames(2);
+    fw::ServiceHost::SetHeadless(true);
+    std::ofstream(dir / "plain") << "not a folder";
+    fw::DataPaths::SetPicturesDir((dir / "plain" / "Pictures").string());
+    Press("btnSave");
+    EXPECT_EQ(toast().rfind("Could not save the picture: ", 0), 0u) << toast();
+    fw::DataPaths::SetPicturesDir("");
+}
+
+TEST(SavedPicture, RefusesWhatIsNotAPlainFileAndNumbersTakenNames) {
+    const fs::path dir = fs::temp_directory_path() / ("fumewick-saved-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "pic.png") << "png";
+    std::string error;
+    EXPECT_EQ(SharePanel::SaveDatedCopy((dir / "missing.png").string(), dir.string(), error), "");
+    EXPECT_FALSE(error.empty());
+    const std::string a = SharePanel::SaveDatedCopy((dir / "pic.png").string(), (dir / "out").string(), error);
+    const std::string b = SharePanel::SaveDatedCopy((dir / "pic.png").string(), (dir / "out").string(), error);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(a, b);  // within the same second the second is "... (2).png"
+    EXPECT_TRUE(fs::exists(a) && fs::exists(b));
+    // The viewer gets only absolute paths to existing files.
+    EXPECT_FALSE(fw::OpenLocalFile("pic.png", true));
+    EXPECT_FALSE(fw::OpenLocalFile((dir / "missing.png").string(), true));
+    EXPECT_FALSE(fw::OpenLocalFile(dir.string(), true));
+    EXPECT_FALSE(fw::OpenLocalFile(a + "\n--help", true));
+    EXPECT_TRUE(fw::OpenLocalFile(a, true));
+    fs::remove_all(dir);
 }

@@ -271,3 +271,45 @@ TEST(ScrollRect, ElasticContentSpringsBack) {
     for (int i = 0; i < 60; ++i) scene.engine.Tick(1 / 60.f);
     EXPECT_NEAR(content->localPosition.y, 200, 0.5f);
 }
+
+TEST(LineLayout, LaysOutAgainOnlyWhenSomethingChanged) {
+    // A stack of three children inside a holder it stretches over. C0 is pushed aside by hand
+    // before each change: the next frame puts it back only when the layout ran again.
+    struct Case {
+        const char* what;
+        std::function<void(Node* holder, Node* stack)> change;
+        bool laidOut;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Node*, Node*) {}, false},
+        {"a child moved by hand", [](Node*, Node* s) { s->Child(2)->localPosition.x += 5; }, false},
+        {"a child hidden", [](Node*, Node* s) { s->Child(2)->SetActive(false); }, true},
+        {"a child added", [](Node*, Node* s) {
+             s->engine()->CreateNode("C3", s)->AddComponent<RectTransform>()->SetSize({40, 40});
+         }, true},
+        {"a child moved among its siblings", [](Node*, Node* s) { s->Child(2)->SetAsFirstSibling(); }, true},
+        {"a child resized", [](Node*, Node* s) {
+             s->Child(2)->GetComponent<RectTransform>()->SetSize({40, 80});
+         }, true},
+        {"a child destroyed", [](Node*, Node* s) { s->Child(2)->Destroy(); }, true},
+        {"its own size changed", [](Node* h, Node*) {
+             h->GetComponent<RectTransform>()->SetSize({400, 300});
+         }, true},
+    };
+    for (const Case& c : cases) {
+        UiScene scene;
+        Node* canvas = scene.Load(CanvasJson(R"({"name": "Holder", "rect": {"size": [300, 200]},
+            "children": [{"name": "Stack", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                          "vlayout": 5, "children": [)" + Cells(3) + "]}]}"));
+        ASSERT_TRUE(canvas) << c.what;
+        Node* holder = canvas->Find("Holder");
+        Node* stack = canvas->Find("Holder/Stack");
+        scene.engine.Tick(1 / 60.f);
+        Node* c0 = stack->Child(0);
+        const float laidOutX = c0->localPosition.x;
+        c0->localPosition.x += 1000;
+        c.change(holder, stack);
+        scene.engine.Tick(1 / 60.f);
+        EXPECT_NEAR(c0->localPosition.x, c.laidOut ? laidOutX : laidOutX + 1000, 1e-3f) << c.what;
+    }
+}

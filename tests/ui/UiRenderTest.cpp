@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/render/CaptureCamera.h"
+#include "platform/ui/CaptureCamera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/SceneRenderer.h"
 #include "platform/ui/CanvasGroup.h"

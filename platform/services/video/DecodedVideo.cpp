@@ -1,5 +1,10 @@
 #include "platform/services/video/DecodedVideo.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,6 +17,7 @@ std::atomic<int> gLiveWorkers{0};
 constexpr double kCatchUpSeconds = 1.0;
 // Going round a loop can give a play time a rounding step below the last; that is no jump back.
 constexpr double kBackTolerance = 1e-6;
+constexpr int kWorkerNice = 10;
 }  // namespace
 
 int DecodedVideo::LiveWorkers() { return gLiveWorkers.load(); }
@@ -102,6 +108,13 @@ void DecodedVideo::SeekTo(double t, int& loop, int& pictures) {
 }
 
 void DecodedVideo::WorkerLoop() {
+#ifdef __linux__
+    // A batch thread below the game's own: woken by the main thread, it waits for a free core
+    // instead of taking the main thread's at once (which held that frame up by a decode).
+    sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
+#endif
     int loop = loop_, pictures = picturesThisLoop_;
     std::unique_lock lock(mutex_);
     uint32_t gen = gen_;

@@ -1,0 +1,105 @@
+#include "idioms/Polls.h"
+
+#include "core/Level.h"
+#include "core/TaskUtil.h"
+#include "idioms/Idioms.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+namespace game::idiom {
+
+fw::Vec2 ScreenYUp(fw::Vec2 px) { return {px.x, static_cast<float>(fw::Input::ScreenHeight()) - px.y}; }
+
+int FingersDown() {
+    int n = 0;
+    for (int i = 0; i < fw::Input::touchCount(); ++i) {
+        fw::TouchPhase p = fw::Input::GetTouch(i).phase;
+        n += p != fw::TouchPhase::Ended && p != fw::TouchPhase::Canceled;
+    }
+    return n;
+}
+
+fw::RoutineId After(Level* level, float seconds, std::function<void()> fn) {
+    return TaskUtil::Delay(level, std::move(fn), seconds);
+}
+
+bool Consume(bool& flag, bool clear) {
+    if (!flag) return false;
+    if (clear) flag = false;
+    return true;
+}
+
+bool Live(const fw::Component* c) {
+    if (!c || !c->node()) return false;
+    fw::Canvas* root = fw::Canvas::RootCanvasOf(c->node());
+    return !root || !root->isCapture;
+}
+
+std::vector<fw::Node*> NodesAtScreen(fw::Vec2 px, const fw::Node* within) {
+    fw::Camera* cam = fw::Camera::Main();
+    fw::Vec3 p = cam ? cam->ScreenToWorldPoint(px, kPointerDepth) : fw::Vec3{px.x, px.y, 0};
+    std::vector<fw::Node*> hits = fw::Physics2D::OverlapPointAll(p.xy());
+    if (within)
+        std::erase_if(hits, [within](fw::Node* n) { return !n || (n != within && !n->IsChildOf(within)); });
+    return hits;
+}
+
+fw::Node* LinkUnderPointer(const fw::Node* within) {
+    if (!fw::Input::GetMouseButton(0)) return nullptr;
+    for (fw::Node* n : NodesAtScreen(fw::Input::mousePosition(), within))
+        if (n && n->tag == kLinkTag) return n;
+    return nullptr;
+}
+
+bool FingerScreen(fw::Vec2& px) {
+    if (fw::Input::touchCount() > 0) {
+        px = fw::Input::GetTouch(0).position;
+        return true;
+    }
+    if (fw::Input::GetMouseButton(0)) {
+        px = fw::Input::mousePosition();
+        return true;
+    }
+    return false;
+}
+
+bool FingerOn(const fw::Collider2D* probe, const fw::Node* within) {
+    if (!probe || !probe->node()) return false;
+    fw::Vec2 px;
+    if (!FingerScreen(px)) return false;
+    for (fw::Node* n : NodesAtScreen(px, within))
+        if (n && n->name == probe->node()->name) return true;
+    return false;
+}
+
+void TrackSwipe(bool& isDraging, fw::Vec2& startTouch, fw::Vec2& delta) {
+    if (fw::Input::GetMouseButtonDown(0)) {
+        isDraging = true;
+        startTouch = fw::Input::MousePositionYUp();
+    } else if (fw::Input::GetMouseButtonUp(0)) {
+        isDraging = false;
+        startTouch = delta = {0, 0};
+    }
+    if (fw::Input::touchCount() > 0) {
+        fw::Touch t = fw::Input::GetTouch(0);
+        if (t.phase == fw::TouchPhase::Began) {
+            isDraging = true;
+            startTouch = idiom::ScreenYUp(t.position);
+        } else if (t.phase == fw::TouchPhase::Ended || t.phase == fw::TouchPhase::Canceled) {
+            isDraging = false;
+            startTouch = delta = {0, 0};
+        }
+    }
+    delta = {0, 0};
+    if (!isDraging) return;
+    if (fw::Input::touchCount() > 0)
+        delta = idiom::ScreenYUp(fw::Input::GetTouch(0).position) - startTouch;
+    else if (fw::Input::GetMouseButton(0))
+        delta = fw::Input::MousePositionYUp() - startTouch;
+}
+
+}  // namespace game::idiom

@@ -1,0 +1,66 @@
+// Polls: what levels read of the fingers and of other components each frame.
+// Whether a component is the live level (not its capture copy), consuming a flag, the
+// finger's screen point and what lies under it (a rope link, colliders), the swipe tracker
+// copy, fingers down, and delayed actions.
+//
+// Units: world units for world positions and radii, canvas units (the parent's units) for
+// local positions, degrees, seconds. Part of the idiom library (idioms/Idioms.h).
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/Level.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace fw {
+class Collider2D;
+class Node;
+class Component;
+}  // namespace fw
+
+namespace game::idiom {
+
+// A screen point (pixels, y down) as the phone reports touches: y up from the bottom edge.
+fw::Vec2 ScreenYUp(fw::Vec2 px);
+
+// Fingers down this frame (touches not ending or cancelled in it).
+int FingersDown();
+
+// Tag of the rope pieces a cut removes.
+constexpr const char* kLinkTag = "link";
+
+// Runs fn once after seconds, as a delayed action hosted by the level.
+fw::RoutineId After(Level* level, float seconds, std::function<void()> fn);
+
+// False for the capture copy of a level (it lives on the capture canvas and must not act on
+// the player's fingers or on flags meant for the level being played).
+bool Live(const fw::Component* c);
+
+// A swipe or contact flag: true when set; cleared when clear is true.
+bool Consume(bool& flag, bool clear = true);
+
+// The cut: while the pointer is held, the node tagged "link" under it (world point at the
+// pointer depth) inside `within`, or null.
+fw::Node* LinkUnderPointer(const fw::Node* within);
+
+// Every node whose collider lies under a screen point (world point at the pointer depth),
+// limited to the nodes under `within` when it is given.
+std::vector<fw::Node*> NodesAtScreen(fw::Vec2 screenPx, const fw::Node* within = nullptr);
+
+// The finger's screen position (pixels, y down): touch 0 when a touch is down, otherwise the
+// pointer while it is held. False when neither is down.
+bool FingerScreen(fw::Vec2& px);
+
+// True when a 2D collider whose node has the name of probe's node lies under the finger
+// (world point at the pointer depth), among the nodes under `within`.
+bool FingerOn(const fw::Collider2D* probe, const fw::Node* within);
+
+// The swipe tracker that the tracker-copy levels keep for themselves, one frame of it: a
+// press (or touch 0 beginning) starts a gesture at the finger, a release (or touch 0 ending)
+// ends it, and while a gesture is under way delta is the finger's position minus the start
+// (screen pixels, y up; (0, 0) otherwise).
+void TrackSwipe(bool& isDraging, fw::Vec2& startTouch, fw::Vec2& delta);
+
+}  // namespace game::idiom
