@@ -31,7 +31,9 @@ file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 # plays videos, so no decoder is compiled in).
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
   "platform/(net/CurlHttpClient|net/LinkOpenerDesktop|services/video/(FfmpegDecoder|NoDecoder|DecodedVideo|VideoBackEnd))\\.cpp$")
-set(GAME_DIRS core screens audio behaviours levels early_levels services crosspromo)
+# Every game layer (FW_GAME_LAYERS, the top CMakeLists.txt); app/ comes with its web entry.
+separate_arguments(GAME_DIRS UNIX_COMMAND "${FW_GAME_LAYERS}")
+list(REMOVE_ITEM GAME_DIRS app)
 set(GAME_SOURCES)
 foreach(dir ${GAME_DIRS})
   file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)

@@ -20,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameController.h"
 #include "core/ReadingSettings.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
@@ -29,10 +28,11 @@
 #include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Label.h"
-#include "screens/UIController.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Label.h"
 #include "platform/web/BrowserPage.h"
+#include "screens/GameController.h"
+#include "screens/UIController.h"
 
 namespace fw {
 namespace {
@@ -145,8 +145,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 
 }  // namespace
 
-// What a page driver (the browser tests) may ask of a play run: where a node is and which
-// level is on, as JSON. Read-only.
+// What a page driver (the browser tests) may ask of a play run, as JSON: where a node is
+// (and its label's text), where a point of the template coordinates is, which level is on
+// and whether the game is paused. Read-only.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const char* name) {
     static std::string out;
     App* app = PlayApp();
@@ -166,11 +167,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const
         SDL_GetWindowSize(app->renderer().Window(), &ww, &wh);
         const float css = ww > 0 ? static_cast<float>(ww) / app->ScreenWidth() : 1.f;
         const Vec2 px = h.NodeScreenPoint(n);
-        const Vec2 unit = h.CanvasToScreen({1, 1});
+        const Vec2 unit = h.CanvasDeltaToScreen({1, 1});
         nlohmann::json j{{"x", px.x * css}, {"y", px.y * css}, {"unitX", unit.x * css},
-                         {"unitY", unit.y * css}, {"shown", n->ActiveInHierarchy()}};
+                         {"unitY", -unit.y * css}, {"shown", n->ActiveInHierarchy()}};
         if (auto* label = n->GetComponentInChildren<Label>()) j["text"] = label->text;
         out = j.dump();
+    } else if (w == "point") {
+        // A point of the walkthroughs' template coordinates ("x,y": canvas units, origin at
+        // the centre, y up) in CSS pixels of the page.
+        Harness h(*app);
+        float x = 0, y = 0;
+        if (!name || std::sscanf(name, "%f,%f", &x, &y) != 2) return out.c_str();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(app->renderer().Window(), &ww, &wh);
+        const float css = ww > 0 ? static_cast<float>(ww) / app->ScreenWidth() : 1.f;
+        const Vec2 px = h.CanvasToScreen({x, y});
+        out = nlohmann::json{{"x", px.x * css}, {"y", px.y * css}}.dump();
     } else if (w == "state") {
         auto* gc = game::GameController::instance.get();
         out = nlohmann::json{{"level", gc ? gc->currentLevelID : 0},

@@ -85,6 +85,9 @@ struct WindowAway {
 // Where a window can open: a display named in the environment, or a video driver the player
 // chose. Without one SDL would start and show nothing.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;

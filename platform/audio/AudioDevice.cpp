@@ -33,6 +33,9 @@ SharedDevice& Slot() {
 enum class Output { SdlChooses, Alsa, None };
 
 Output FindOutput() {
+#ifdef __EMSCRIPTEN__
+    return Output::SdlChooses;  // the browser's own audio
+#endif
     if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return Output::SdlChooses;
     std::error_code ec;
     if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return Output::SdlChooses;

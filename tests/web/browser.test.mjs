@@ -25,10 +25,10 @@ after(async () => {
   if (server) await server.close();
 });
 
-// A point of the harness's reference canvas (720 x 1280, top-left origin) in CSS pixels.
+// A point of the walkthroughs' template coordinates (canvas units, origin at the centre,
+// y up) in CSS pixels of the page.
 async function canvasPoint(t, x, y) {
-  const u = await nodePoint(t.page, 'btnPlay');  // any node: the units are the screen's
-  return { x: x * u.unitX, y: y * u.unitY };
+  return query(t.page, 'point', `${x},${y}`);
 }
 
 // Closes the local ad network's interstitial, as a player does, once its close button shows.
@@ -100,9 +100,9 @@ test('levels 1 to 3 by touch at phone size, and the progress survives a reload',
   await visibility(false);
   assert.equal((await query(t.page, 'state')).paused, false);
   // Level 1: a slide beside the rope cuts nothing; a slice across it drops the present.
-  await drag(t, await canvasPoint(t, 500, 1000), await canvasPoint(t, 650, 1000));
+  await drag(t, await canvasPoint(t, 140, -360), await canvasPoint(t, 290, -360));
   assert.ok(!t.lines.some(l => /Level 1 solved/.test(l)), 'a slide beside the rope must not win');
-  await drag(t, await canvasPoint(t, 300, 470), await canvasPoint(t, 560, 470));
+  await drag(t, await canvasPoint(t, -60, 170), await canvasPoint(t, 200, 170));
 
   mark = t.lines.length;
   await next(t, 1);
