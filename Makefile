@@ -5,6 +5,11 @@
 # and one puts the game where a desktop finds it:
 #   make install [PREFIX=/usr/local] [DESTDIR=]   the program, its assets, a desktop entry and
 #                                                 icons (16 to 512 px) under PREFIX
+# and the reliability runs CI adds (see the README's reliability section):
+#   make test-sanitize   the suite (unit tests, every walkthrough) under ASan + UBSan
+#   make fuzz            every fuzz target under libFuzzer for FUZZ_SECONDS each
+#   make soak            random play of all 300 levels under the sanitizers
+#   make test-powerloss  SIGKILLs while levels are won and a catalogue downloads
 # The browser build:
 #   make web        builds build-web/ (index.html, .js, .wasm, .data) with Debian's emscripten;
 #                   the wasm libraries are built once from Debian's source packages and cached
@@ -12,7 +17,11 @@
 #   make serve-web  serves build-web/ on http://127.0.0.1:8080
 #   make test-web   the browser tests alone; make figures-web prints the page's figures
 BUILD ?= build
+SAN_BUILD ?= build-sanitize
 WEB_BUILD ?= build-web
+FUZZ_SECONDS ?= 60
+SOAK_RUNS ?= 5
+KILLS ?= 100
 JOBS ?= $(shell nproc)
 ARGS ?=
 PREFIX ?= /usr/local
@@ -23,8 +32,8 @@ EMENV = NODE_PATH=/usr/share/nodejs
 # cmake --build runs make again below this one; it need not announce every folder it enters.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: play test test-desktop build configure game deps bench install clean \
-        web web-deps serve-web test-web figures-web
+.PHONY: play test test-desktop build configure game deps bench install clean sanitize-build \
+        test-sanitize fuzz soak test-powerloss web web-deps serve-web test-web figures-web
 
 deps:
 	@tools/install-deps.sh
@@ -46,6 +55,26 @@ test: test-desktop test-web
 
 test-desktop: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 300
+
+# One clang build serves the sanitizer suite, the fuzz targets and the soak.
+sanitize-build:
+	@tools/install-deps.sh --sanitize
+	@CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DFW_SANITIZE=ON -DFW_FUZZ=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j$(JOBS) --target fumewick fumewick_tests fumewick_fuzz_replay fumewick_fuzz
+
+test-sanitize: sanitize-build
+	cd $(SAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j$(JOBS) --timeout 600 -E '^(walkthrough\.|install\.)'
+
+fuzz: sanitize-build
+	tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+
+soak: sanitize-build
+	tools/soak.sh $(SAN_BUILD) $(SOAK_RUNS)
+
+test-powerloss: build
+	python3 tools/powerloss.py $(BUILD)/fumewick --kills $(KILLS)
 
 bench: build
 	$(BUILD)/fumewick_bench
@@ -77,4 +106,4 @@ figures-web: web
 	@tools/web-test.sh $(WEB_BUILD) figures
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

@@ -58,16 +58,15 @@ public:
         if (auto* gc = GameController::instance.get())
             if (fw::Node* level = gc->currentLevelPrefab.get()) CollectInteractive(level, nodes_);
         const int kind = Pick(100);
-        const std::string p = Point();
-        if (kind < 30) return "tap " + p;
+        if (kind < 30) return "tap " + CardPoint();
         if (kind < 50) {
             const float angle = Uniform(0, 6.2831853f), len = Uniform(20, 80);
-            return "drag " + p + " by " + Num(len * std::cos(angle)) + "," + Num(len * std::sin(angle));
+            return "drag " + Point() + " by " + Num(len * std::cos(angle)) + "," + Num(len * std::sin(angle));
         }
-        if (kind < 70) return "drag " + p + " -> " + Point();
+        if (kind < 70) return "drag " + Point() + " -> " + CardPoint();
         static const char* kDirections[] = {"left", "right", "up", "down"};
-        if (kind < 90) return std::string("swipe ") + kDirections[Pick(4)] + " on " + p;
-        return std::string("pinch ") + (Pick(2) ? "in" : "out") + " on " + p;
+        if (kind < 90) return std::string("swipe ") + kDirections[Pick(4)] + " on " + CardPoint();
+        return std::string("pinch ") + (Pick(2) ? "in" : "out") + " on " + Point();
     }
 
 private:
@@ -75,16 +74,23 @@ private:
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
     static std::string Num(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
-    // Half the time on one of the level's interactive nodes, else anywhere on the card.
+    // Where a flailing finger grabs: a quarter of the time one of the level's interactive
+    // things, else anywhere on the card. Taps, swipes and the ends of drags do not aim (a
+    // player who flails does not pick a drop point), so they use CardPoint; an aimed tap on
+    // every interactive thing would only measure how few things a level shows.
     std::string Point() {
         fw::Vec2 c;
-        if (!nodes_.empty() && Pick(2) == 0) {
+        if (!nodes_.empty() && Pick(4) == 0) {
             c = h_.ScreenToCanvas(h_.NodeScreenPoint(nodes_[static_cast<std::size_t>(Pick(static_cast<int>(nodes_.size())))]));
             c = {c.x + Uniform(-15, 15), c.y + Uniform(-15, 15)};
         } else {
             c = {Uniform(kCardLeft, kCardRight), Uniform(kCardBottom, kCardTop)};
         }
         return Num(c.x) + "," + Num(c.y);
+    }
+    // Anywhere on the card.
+    std::string CardPoint() {
+        return Num(Uniform(kCardLeft, kCardRight)) + "," + Num(Uniform(kCardBottom, kCardTop));
     }
 
     fw::Harness& h_;

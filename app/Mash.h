@@ -1,7 +1,8 @@
 // Mash: random play of a range of levels, to find levels a flailing player wins and to soak
 // the game in random input. Each level is opened fresh for every session; a session plays
-// up to K random actions — taps, short and long drags, swipes and pinches, at random points
-// of the level's card and on its interactive nodes — and ends at the first win. The actions
+// up to K random actions — taps, short and long drags, swipes and pinches at random points
+// of the level's card; a quarter of the drags and pinches grab one of its interactive nodes —
+// and ends at the first win. The actions
 // are harness statements, so a winning one can be pasted into a walkthrough as it is printed.
 //
 //   fumewick --headless --mash 1-300 [--runs N] [--actions K] [--seed S]

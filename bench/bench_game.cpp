@@ -3,6 +3,8 @@
 // open level grid with its culling while it scrolls (1 ms or less).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -130,5 +132,47 @@ void BM_OpenGridFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenGridFrame)->Unit(benchmark::kMicrosecond);
+
+// The first load of every level (its template read, built and copied, with the capture
+// copy), and the frame after it (the level's Start steps), in the game scene, each level
+// once: what a player waits for when opening a level for the first time in a session.
+// Reported: level 1, the mean and the longest over levels 1-300 (ms); the frame after (ms).
+void BM_FirstLoadOfEveryLevel(benchmark::State& state) {
+    Quiet();
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double first = 0, sum = 0, longest = 0, afterSum = 0, afterLongest = 0;
+    int longestLevel = 0;
+    for (auto _ : state) {
+        fw::Resources::ClearCache();
+        auto engine = NewEngine();
+        fw::Resources::Instantiate("GamePlay", nullptr);
+        engine->Tick(1 / 60.f);
+        auto* gc = game::GameController::instance.get();
+        game::UIController::instance->home->node()->SetActive(false);
+        for (int id = 1; id <= 300; ++id) {
+            const auto t0 = Clock::now();
+            gc->LoadLevel(id);
+            const auto t1 = Clock::now();
+            engine->Frame(1 / 60.f);
+            const auto t2 = Clock::now();
+            engine->EndFrame();  // frees the previous level (not part of either figure)
+            const double load = ms(t1 - t0), after = ms(t2 - t1);
+            if (id == 1) first = load;
+            sum += load;
+            afterSum += after;
+            if (load > longest) longest = load, longestLevel = id;
+            afterLongest = std::max(afterLongest, after);
+        }
+    }
+    const double n = 300.0 * static_cast<double>(state.iterations());
+    state.counters["level1 ms"] = first;
+    state.counters["mean ms"] = sum / n;
+    state.counters["longest ms"] = longest;
+    state.counters["longest level"] = longestLevel;
+    state.counters["frame after mean ms"] = afterSum / n;
+    state.counters["frame after longest ms"] = afterLongest;
+}
+BENCHMARK(BM_FirstLoadOfEveryLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

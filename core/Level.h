@@ -10,6 +10,7 @@
 #pragma once
 #include "core/Callback.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Registry.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace game {
@@ -52,5 +53,14 @@ public:
     // True when the hint node is shown.
     bool IsHintShown() const;
 };
+
+// A level that is its family's rule under its own name, in one line of the list beside the
+// rule: FW_LEVEL(Level_185, ItemDropLevel). The template names the level's class and sets
+// the fields; the name is registered like any class (a duplicate aborts at start-up).
+#define FW_LEVEL(Name, Rule)   \
+    class Name : public Rule { \
+        FW_CLASS(Name)         \
+    };                         \
+    FW_REGISTER(Name)
 
 }  // namespace game

@@ -36,6 +36,16 @@ public:
 
     void SetHeadless(bool headless) { headless_ = headless; }
 
+    // Responses wake the loop (LoopWake) when they arrive; service completions and push
+    // messages are delivered in the next frames (an inbox file is read within 60 frames).
+    fw::FrameNeed WantsFrame() const override {
+        if (fw::PendingServiceCompletions() > 0) return fw::FrameNeed::Next();
+        fw::FrameNeed need;
+        if (client_->InFlight() > 0) need.Add(fw::FrameNeed::In(0.25));
+        if (fw::PushMessaging::Default().WantsPolling()) return fw::FrameNeed::Next();
+        return need;
+    }
+
     void FrameBegin(float) override {
         if (client_->InFlight() == 0) {
             stalled_ = false;

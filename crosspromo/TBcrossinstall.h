@@ -47,6 +47,8 @@ public:
     static constexpr std::size_t kMaxVideoBytes = 256u * 1024u * 1024u;
 
     MainThreadQueue ExecuteOnMainThread;
+    // Its frame update only drains the queue.
+    fw::FrameNeed WantsFrame() const override { return ExecuteOnMainThread.WantsFrame(); }
     std::vector<AdsInfor> listCrossInfo;  // the catalogue parsed in this run
     AdsInfor input;                       // the entry the widget shows
 

@@ -68,10 +68,13 @@ bool FingerScreen(fw::Vec2& px) {
 }
 
 bool FingerOn(const fw::Collider2D* probe, const fw::Node* within) {
-    if (!probe || !probe->node()) return false;
     fw::Vec2 px;
-    if (!FingerScreen(px)) return false;
-    for (fw::Node* n : NodesAtScreen(px, within))
+    return FingerScreen(px) && ProbeAt(probe, within, px);
+}
+
+bool ProbeAt(const fw::Collider2D* probe, const fw::Node* within, fw::Vec2 screenPx) {
+    if (!probe || !probe->node()) return false;
+    for (fw::Node* n : NodesAtScreen(screenPx, within))
         if (n && n->name == probe->node()->name) return true;
     return false;
 }

@@ -56,6 +56,9 @@ bool FingerScreen(fw::Vec2& px);
 // True when a 2D collider whose node has the name of probe's node lies under the finger
 // (world point at the pointer depth), among the nodes under `within`.
 bool FingerOn(const fw::Collider2D* probe, const fw::Node* within);
+// The same at a screen point (pixels, y down): with a swipe tracker's pressPx, whether the
+// stroke began on the object, however far the finger has gone since.
+bool ProbeAt(const fw::Collider2D* probe, const fw::Node* within, fw::Vec2 screenPx);
 
 // The swipe tracker that the tracker-copy levels keep for themselves, one frame of it: a
 // press (or touch 0 beginning) starts a gesture at the finger, a release (or touch 0 ending)

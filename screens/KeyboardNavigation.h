@@ -37,6 +37,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    // Its update only answers keys, which come with events (a frame runs for each).
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::None(); }
 
     // Handles a key as if it went down now: Escape, Return or Space; others are ignored.
     // Returns the target that answered (null: none, or nothing may answer now).

@@ -35,6 +35,8 @@ public:
     static inline std::function<void(bool shown)> bannerBacking;
 
     MainThreadQueue ExecuteOnMainThread;
+    // Its frame update only drains the queue.
+    fw::FrameNeed WantsFrame() const override { return ExecuteOnMainThread.WantsFrame(); }
     // Position flags: whether an interstitial is asked for at that place.
     bool inadsloadlevel = false;
     bool inadsnextbuttonclick = true;

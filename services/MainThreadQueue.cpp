@@ -1,13 +1,17 @@
 #include "services/MainThreadQueue.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/LoopWake.h"
 
 namespace game {
 
 void MainThreadQueue::Enqueue(Action action) {
     if (!action) return;
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(action));
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(action));
+    }
+    fw::LoopWake::Now();  // drained in the next frame
 }
 
 int MainThreadQueue::Drain() {

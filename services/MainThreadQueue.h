@@ -9,6 +9,8 @@
 #include <functional>
 #include <mutex>
 
+#include "platform/scene/FrameNeed.h"
+
 namespace game {
 
 class MainThreadQueue {
@@ -23,6 +25,8 @@ public:
     int Drain();
     // Number of actions waiting.
     std::size_t Count() const;
+    // A frame as soon as an action waits (an owner's WantsFrame).
+    fw::FrameNeed WantsFrame() const { return Count() ? fw::FrameNeed::Next() : fw::FrameNeed::None(); }
     // Drops every waiting action.
     void Clear();
 

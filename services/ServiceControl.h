@@ -39,6 +39,8 @@ public:
     fw::DependencyStatus dependencyStatus = fw::DependencyStatus::UnavailableOther;
     std::string topic = "com.fumewick.game";  // every device subscribes to it
     MainThreadQueue ExecuteOnMainThread;
+    // Its frame update only drains the queue.
+    fw::FrameNeed WantsFrame() const override { return ExecuteOnMainThread.WantsFrame(); }
 
     void Reflect(fw::Reflector& r) override;
     void Start() override;

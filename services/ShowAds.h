@@ -33,6 +33,8 @@ public:
     // Negative switches the pacing off until the next reset.
     float timecallshowinter = 0;
     MainThreadQueue ExecuteOnMainThread;
+    // Its frame update only drains the queue.
+    fw::FrameNeed WantsFrame() const override { return ExecuteOnMainThread.WantsFrame(); }
     // Raised when the rewarded video now shown grants its reward; kept after it is raised.
     AdEventPtr onSuccessEvent;
     // A rewarded video is showing and has not rewarded yet: closing it now earns nothing,

@@ -6,6 +6,11 @@ PKGS=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev li
       libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev googletest libgtest-dev libgmock-dev
       libbenchmark-dev xvfb xauth xdotool xclip openbox desktop-file-utils fonts-dejavu-core fonts-noto-color-emoji python3
       libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg)
+# tools/install-deps.sh --sanitize: also the compiler of the sanitizer and fuzz builds
+# (clang with its sanitizer and libFuzzer runtimes, and the symbolizer for readable stacks).
+if [ "${1:-}" = "--sanitize" ]; then
+  PKGS+=(clang libclang-rt-14-dev llvm)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -25,6 +25,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Harness.h"
 #include "platform/app/Script.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
@@ -77,14 +78,17 @@ App* PlayApp() { return ThePlayRun().app.get(); }
 
 void PlayFrame(void* arg) {
     auto& run = *static_cast<PlayRun*>(arg);
+    // A page has no quit: closing the tab ends it. Frames are run only when the picture
+    // changes (or input came), as in the desktop's window; the page idles otherwise.
+    const bool input = run.app->PumpWindowEvents();
+    ClipLibrary::MakeQueued();  // one sound made ahead at each animation frame
+    if (run.frames > 0 && !input && run.app->SecondsUntilNextFrame() > 0) return;
     const double now = web::PageNow();
-    const float dt = run.frames == 0 ? App::kFrameSeconds : static_cast<float>((now - run.last) / 1000.0);
+    const float dt = run.frames == 0 ? App::kFrameSeconds
+                                     : std::min(App::kMaxFrameSeconds, static_cast<float>((now - run.last) / 1000.0));
     run.last = now;
-    run.app->PumpWindowEvents();  // a page has no quit: closing the tab ends it
-    const double start = web::PageNow();
-    run.app->RealTimeFrame(dt, true);
-    const double spent = web::PageNow() - start;
-    Prefs::Global().Pump();
+    run.app->RunFrame(dt, false);
+    const double spent = web::PageNow() - now;
     if (run.figures) run.frameFigures.Add(spent);
     if (++run.frames == 1) web::FirstFrameShown();
 }

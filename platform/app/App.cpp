@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/AppPause.h"
 #include "platform/core/Log.h"
+#include "platform/core/LoopWake.h"
 #include "platform/core/QuitRequest.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -49,10 +51,18 @@ struct Registries {
     std::vector<App::Mode> modes;
 };
 
+// The event a worker posts to wake the loop (LoopWake).
+Uint32 WakeEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
 Registries& Reg() {
     static Registries r;
     return r;
 }
+
+}  // namespace
 
 // The window's part of the pause signal: minimised, hidden or unfocused, and back. A window
 // that gains the focus is on screen again, whatever restore event the window manager skipped.
@@ -81,6 +91,8 @@ struct WindowAway {
         AppPause::Set(PauseReason::Unfocused, unfocused);
     }
 };
+
+namespace {
 
 // Where a window can open: a display named in the environment, or a video driver the player
 // chose. Without one SDL would start and show nothing.
@@ -284,7 +296,12 @@ bool App::Init(const AppOptions& options, std::string& error) {
     engine_->AddSystem<EventSystem>();
     engine_->AddSystem<Physics2D>();
     engine_->AddSystem<TweenManager>();
-    AudioDevice::Install(AudioDevice::Create(options_.headless));
+    stats_ = FrameStats(options_.stats);
+    // Sounds are made when a sound card first needs them, on the clip worker, and stored in
+    // the cache folder for the next run; with the silent device none is ever made.
+    ClipLibrary::SetCacheFolder((fs::path(dataDir_) / "cache" / "clips").string());
+    // The sound card opens while the renderer starts; the scene needs it first.
+    AudioDevice::Opening audio(options_.headless);
     Resources::SetClipResolver([](const std::string& name) { return ClipLibrary::Get(name); });
 
     renderer_ = std::make_unique<Renderer>();
@@ -304,6 +321,12 @@ bool App::Init(const AppOptions& options, std::string& error) {
         return false;
     }
     sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_);
+    if (!options_.headless)
+        LoopWake::Install([] {
+            SDL_Event wake{};
+            wake.type = WakeEvent();
+            SDL_PushEvent(&wake);
+        });
     engine_->System<EventSystem>()->SetRaycaster(
         [this](Vec2 px) { return SceneRenderer::RaycastUI(engine_->Root(), px); });
 
@@ -316,6 +339,9 @@ bool App::Init(const AppOptions& options, std::string& error) {
     int winW = renderer_->ScreenWidth(), winH = renderer_->ScreenHeight();
     if (SDL_Window* win = renderer_->Window()) SDL_GetWindowSize(win, &winW, &winH);
     HandleResize(winW, winH);
+
+    AudioDevice::Install(audio.Take());
+    if (std::string(AudioDevice::Shared().Name()) != "silent") ClipLibrary::PreloadSoon();
 
     for (auto& [stage, hook] : Reg().hooks)
         if (stage == Stage::BeforeScene) hook(*this);
@@ -358,6 +384,7 @@ void App::Shutdown() {
     cameraNode_ = nullptr;
     engine_.reset();
     Resources::ClearCache();
+    LoopWake::Install(nullptr);
     if (renderer_) renderer_->Shutdown();
     renderer_.reset();
     AudioDevice::Install(nullptr);
@@ -394,9 +421,15 @@ void App::HandleResize(int w, int h) {
 }
 
 void App::StepFrame() {
+    const double start = FrameStats::SinceStart();
     AppPause::PollSignals();
     engine_->Frame(kFrameSeconds);
     engine_->EndFrame();
+    // The window's frames are counted where they are drawn.
+    if (options_.headless) {
+        stats_.FrameDone(FrameStats::SinceStart() - start);
+        stats_.Tick();
+    }
     Time::realtimeSinceStartup = Time::time;  // the simulated clock is the only clock
 }
 
@@ -417,59 +450,131 @@ void App::WaitIdle(double maxSeconds) {
     if (IdleWaiter()) IdleWaiter()(maxSeconds);
 }
 
-bool App::PumpWindowEvents() {
-    SDL_Event e;
-    WindowAway away;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            const SDL_Keycode key = e.key.keysym.sym;
-            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
-                renderer_->SetFullscreen(!renderer_->IsFullscreen());
-                continue;  // not a Return for the game
-            }
-            if (key == SDLK_ESCAPE && !QuitRequest::EscapeHandled()) quit_ = true;
+// --- the window loop ----------------------------------------------------------------------
+
+namespace {
+
+bool WindowAwayFromScreen() {
+    return AppPause::Has(PauseReason::Minimised) || AppPause::Has(PauseReason::Hidden) ||
+           AppPause::Has(PauseReason::TabHidden);
+}
+
+}  // namespace
+
+bool App::HandleEvent(const SDL_Event& e, WindowAway& away) {
+    if (e.type == SDL_QUIT) quit_ = true;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        const SDL_Keycode key = e.key.keysym.sym;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            renderer_->SetFullscreen(!renderer_->IsFullscreen());
+            return true;  // not a Return for the game
         }
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          e.window.event == SDL_WINDOWEVENT_RESIZED)) {
-            HandleResize(e.window.data1, e.window.data2);
-        }
-        if (e.type == SDL_WINDOWEVENT) away.Apply(e.window.event);
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
-        if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
+        if (key == SDLK_ESCAPE && !QuitRequest::EscapeHandled()) quit_ = true;
     }
-    if (QuitRequest::Asked()) quit_ = true;  // the player said yes to the quit question
-    if (quit_) return false;
-    away.Report();
-    AppPause::PollSignals();
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                      e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        HandleResize(e.window.data1, e.window.data2);
+    }
+    if (e.type == SDL_WINDOWEVENT) away.Apply(e.window.event);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(renderer_->Window(), &ww, &wh);
+    if (Input* in = engine_->System<Input>()) in->HandleSdlEvent(e, ww, wh);
+    // Every event may change the picture: input, a window shown or uncovered, a worker's
+    // result waiting to be delivered in a frame (the loop's wake-up).
     return true;
 }
 
-void App::RealTimeFrame(float dt, bool present) {
+double App::SecondsUntilNextFrame() const {
+    constexpr double kNever = FrameNeed::kNever;
+    if (!engine_ || WindowAwayFromScreen()) return kNever;
+    if (lastFrameAt_ < 0) return 0;
+    const double delay = engine_->WantsFrame().Delay(kIdleFrameSeconds);
+    if (delay == kNever) return kNever;
+    const double due = lastFrameAt_ + std::max(delay, static_cast<double>(kFrameSeconds));
+    return std::max(0.0, due - FrameStats::SinceStart());
+}
+
+void App::RunFrame(float dt, bool keepForReadBack) {
+    const double start = FrameStats::SinceStart();
+    lastFrameAt_ = start;
     Time::realtimeSinceStartup = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-    engine_->Frame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
+    engine_->Frame(dt);
     Draw();
-    if (present) renderer_->Present();  // a frame not shown stays for a read-back
+    if (!keepForReadBack) renderer_->Present();
     engine_->EndFrame();
+    stats_.FrameDone(FrameStats::SinceStart() - start);
 }
 
 bool App::RunWindowLoop(int maxFrames) {
+    quit_ = false;
+    lastFrameAt_ = -1;
+    if (maxFrames > 0) return RunPacedFrames(maxFrames);
+    // Left to run: sleep until a frame is due or an event comes, then run one frame.
+    while (!quit_) {
+        const double wait = SecondsUntilNextFrame();
+        SDL_Event e;
+        WindowAway away;
+        bool frameNow = false;
+        // At most a second at a time, so the readout and the pause signals stay current.
+        const double before = FrameStats::SinceStart();
+        bool have = wait <= 0 ? SDL_PollEvent(&e) != 0
+                              : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::min(wait, 1.0) * 1000))) != 0;
+        stats_.Slept(FrameStats::SinceStart() - before);
+        while (have) {
+            frameNow = HandleEvent(e, away) || frameNow;
+            have = SDL_PollEvent(&e) != 0;
+        }
+        if (QuitRequest::Asked()) quit_ = true;  // the player said yes to the quit question
+        if (quit_) break;
+        away.Report();
+        AppPause::PollSignals();
+        AudioDevice::Shared().Update();
+        stats_.Tick();
+        if (WindowAwayFromScreen()) {
+            lastFrameAt_ = -1;  // the game clock stands still while nobody sees it
+            continue;
+        }
+        if (!frameNow && SecondsUntilNextFrame() > 0) continue;
+        const double now = FrameStats::SinceStart();
+        float dt = kFrameSeconds;
+        // A frame covers the time since the one before, sleep included.
+        if (lastFrameAt_ >= 0) dt = static_cast<float>(std::max(0.0, now - lastFrameAt_));
+        RunFrame(dt, false);
+    }
+    return false;
+}
+
+bool App::PumpWindowEvents() {
+    SDL_Event e;
+    WindowAway away;
+    bool frameNow = false;
+    while (SDL_PollEvent(&e)) frameNow = HandleEvent(e, away) || frameNow;
+    if (QuitRequest::Asked()) quit_ = true;
+    if (quit_) return false;
+    away.Report();
+    AppPause::PollSignals();
+    AudioDevice::Shared().Update();
+    stats_.Tick();
+    return frameNow;
+}
+
+bool App::RunPacedFrames(int maxFrames) {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     int frames = 0;
-    quit_ = false;
     while (!quit_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        if (!PumpWindowEvents()) break;
+        PumpWindowEvents();
+        if (quit_) break;
         float dt = static_cast<float>(static_cast<double>(frameStart - last) / freq);
         last = frameStart;
+        dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
         if (frames == 0) dt = kFrameSeconds;
-        bool last_frame = maxFrames > 0 && frames + 1 >= maxFrames;
-        RealTimeFrame(dt, !last_frame);
+        const bool lastFrame = frames + 1 >= maxFrames;
+        if (!WindowAwayFromScreen()) RunFrame(dt, lastFrame);  // the last one stays for a read-back
         ++frames;
-        if (last_frame) return true;
+        if (lastFrame) return true;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }

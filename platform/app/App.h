@@ -16,12 +16,16 @@
 #include <vector>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/FrameStats.h"
 #include "platform/app/Harness.h"
 #include "platform/core/AppPause.h"
 #include "platform/storage/FolderLock.h"
 
+union SDL_Event;
+
 namespace fw {
 
+struct WindowAway;
 class Engine;
 class Node;
 class Renderer;
@@ -36,6 +40,9 @@ public:
     static constexpr int kHeadlessWidth = 720, kHeadlessHeight = 1280;  // pixels
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr float kMaxFrameSeconds = 0.1f;  // window frames are clamped to this
+    // The idle rate: decorations that loop for ever (a flame, a hint finger) are drawn this
+    // often when nothing else moves.
+    static constexpr float kIdleFrameSeconds = 1.0f / 15.0f;
 
     App();
     ~App() override;
@@ -84,12 +91,12 @@ public:
     // Set-up only: data folder, log, settings, seed, engine and systems, renderer, camera
     // and the first scene. False with the reason in error.
     bool Init(const AppOptions& options, std::string& error);
-    // Init, then the first simulated frame (the scene's Start steps and first layout) and
-    // the AfterScene hooks: what every run does before its loop or script.
-    bool Start(const AppOptions& options, std::string& error);
     // The exit code a failed Init asks for: 2 when the cause is the player's to mend (no
     // display for the window, the data folder in use by another copy), else 1.
     int InitExitCode() const { return initExitCode_; }
+    // Init, then the first simulated frame (the scene's Start steps and first layout) and
+    // the AfterScene hooks: what every run does before its loop or script.
+    bool Start(const AppOptions& options, std::string& error);
     // Tears everything down (also done by the destructor).
     void Shutdown();
 
@@ -103,14 +110,23 @@ public:
     // Draws the current state of the scene into the output (not presented).
     void Draw();
     // Window: pumps events and runs real-time frames until quit (or maxFrames > 0 frames).
-    // Returns false when the window was closed by the user before maxFrames.
+    // Returns false when the window was closed by the user before maxFrames. Left to run
+    // (maxFrames 0) it draws a frame only when one is due (SecondsUntilNextFrame) or input
+    // came, and sleeps in between; with maxFrames it runs every frame (tests, screenshots).
+    // A hidden or minimised window draws nothing; its game clock stands still.
     bool RunWindowLoop(int maxFrames);
-    // The pieces of one window frame, for loops driven from outside (the browser's): takes
-    // the queued window and input events (false once the user asked to quit), then runs a
-    // real-time frame of dt seconds (clamped to kMaxFrameSeconds), draws it and, when
-    // present, shows it.
+    // Seconds from now until the next frame must be run and drawn: 0 when one is due, the
+    // idle period for decorations, the time of the next timed change, infinity when nothing
+    // changes until input comes (or while the window is hidden). A browser loop asks this
+    // before each animation frame and skips the frame while it is above zero.
+    double SecondsUntilNextFrame() const;
+    // Runs one real-time frame: the engine, the drawing and (unless keepForReadBack) the
+    // presentation; dt is the game time it covers.
+    void RunFrame(float dt, bool keepForReadBack);
+    // What the loop does between frames, for a loop driven from outside (the browser's):
+    // takes the queued window and input events, the pause signals and the sound device's
+    // news. True when an event asks for a frame now; false also once quit was asked.
     bool PumpWindowEvents();
-    void RealTimeFrame(float dt, bool present);
 
     Engine& engine() { return *engine_; }
     Renderer& renderer() { return *renderer_; }
@@ -121,6 +137,10 @@ public:
 
 private:
     void HandleResize(int w, int h);
+    // One window event: quit, resize, the pause signal's window state, input. True when it
+    // may change the picture (so far every event: the loop runs a frame after any).
+    bool HandleEvent(const SDL_Event& e, WindowAway& away);
+    bool RunPacedFrames(int maxFrames);
     bool OpenScene(const std::string& name, std::string& error);
 
     AppOptions options_;
@@ -134,6 +154,8 @@ private:
     Node* scene_ = nullptr;
     bool initialised_ = false;
     bool quit_ = false;
+    double lastFrameAt_ = -1;   // FrameStats::SinceStart() of the last real-time frame
+    FrameStats stats_{false};
     AppPause::Subscription flushOnPause_;  // the settings store is flushed on pause
 };
 

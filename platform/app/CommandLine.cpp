@@ -129,6 +129,9 @@ std::string UsageText() {
         {"--scene NAME", "template to open instead of the game scene (e.g. Demo)"},
         {"--gallery NAME", "a behaviours gallery scene: " + GalleryNames()},
         {"--frames N", "run N frames (headless: after the script), then exit"},
+        {"--stats", "log once a second what the loop did: frames drawn, their mean and longest cost, "
+                    "time slept, CPU of the whole process (all threads) as a share of one core, "
+                    "resident memory; and once the time from the start to the first frame"},
     };
     for (auto& o : Registered()) rows.push_back({o.name + (o.takesValue ? " " + o.valueName : ""), o.help});
     rows.push_back({"--version", "print the version and exit"});
@@ -180,6 +183,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--check-assets") o.checkAssets = true;
         else if (a == "--fresh") o.fresh = true;
+        else if (a == "--stats") o.stats = true;
         else if (a == "--unlock-all") o.unlockAll = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;

@@ -21,6 +21,7 @@ struct AppOptions {
     bool seedGiven = false;
     uint32_t seed = 1;
     bool fresh = false;       // wipe the stored settings first
+    bool stats = false;       // the once-a-second frame and CPU readout in the log
     bool unlockAll = false;
     std::string scene;        // empty: "GamePlay" if it exists, else "Demo"
     int frames = -1;          // frames to run (headless: after the script), -1: default

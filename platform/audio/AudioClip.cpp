@@ -25,11 +25,32 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<int16_t> sample
     : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), samples_(std::move(samples)),
       id_(g_nextClipId.fetch_add(1)) {
     if (samples_.size() % static_cast<size_t>(channels_) != 0) samples_.pop_back();
+    frames_ = samples_.size() / static_cast<size_t>(channels_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int channels,
                                                   std::vector<int16_t> samples) {
     return std::make_shared<AudioClip>(std::move(name), channels, std::move(samples));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, size_t frames,
+                                               Maker make) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), channels, std::vector<int16_t>{});
+    clip->frames_ = frames;
+    clip->make_ = std::move(make);
+    clip->ready_.store(!clip->make_, std::memory_order_release);
+    if (!clip->make_) clip->samples_.assign(frames * static_cast<size_t>(clip->channels_), 0);
+    return clip;
+}
+
+void AudioClip::Make() const {
+    std::lock_guard<std::mutex> lock(makeMutex_);
+    if (Ready()) return;
+    std::vector<int16_t> made = make_();
+    made.resize(frames_ * static_cast<size_t>(channels_), 0);
+    samples_ = std::move(made);
+    make_ = nullptr;
+    ready_.store(true, std::memory_order_release);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, const std::string& name) {

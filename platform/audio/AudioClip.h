@@ -1,15 +1,20 @@
 // A sound in memory: 16-bit signed PCM at 44100 Hz, mono or stereo (interleaved left, right).
 // Clips are loaded from WAV files (any format SDL reads, converted on load), built from
-// samples, or synthesised (ClipSynth). A clip never changes after it is made.
+// samples, or made later (Deferred): such a clip knows its name, channels and length at once
+// and makes its samples when first asked, or when a worker makes them (Make). Until then it
+// is not Ready(); the silent device never asks. A clip never changes once its samples exist.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace fw {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     static constexpr int kSampleRate = 44100;  // frames per second of every clip
 
@@ -19,6 +24,11 @@ public:
     // Builds a shared clip from interleaved samples.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, int channels,
                                                   std::vector<int16_t> samples);
+    // A clip of frames sample frames whose samples make() gives when first needed (on any
+    // thread, once). Samples of another length are cut or padded with silence to it.
+    using Maker = std::function<std::vector<int16_t>()>;
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int channels, size_t frames,
+                                               Maker make);
     // Loads a WAV file and converts it to 16-bit 44100 Hz (mono stays mono, more than two
     // channels become stereo). name defaults to the file name without extension.
     // Null (and a log line) when the file is missing or unreadable.
@@ -32,18 +42,30 @@ public:
     // 1 (mono) or 2 (stereo).
     int Channels() const { return channels_; }
     // Number of sample frames (one sample per channel each).
-    size_t Frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    size_t Frames() const { return frames_; }
     // Length in seconds.
     double Duration() const { return static_cast<double>(Frames()) / kSampleRate; }
-    // Interleaved samples.
-    const std::vector<int16_t>& Samples() const { return samples_; }
+    // True once the samples exist (always for clips made from samples or files).
+    bool Ready() const { return ready_.load(std::memory_order_acquire); }
+    // Makes the samples now if they do not exist yet (waits for a worker already making
+    // them). Thread-safe.
+    void Make() const;
+    // Interleaved samples; a deferred clip makes them first (see Make).
+    const std::vector<int16_t>& Samples() const {
+        if (!Ready()) Make();
+        return samples_;
+    }
     // Process-unique number of this clip (back-ends cache converted data by it).
     uint64_t Id() const { return id_; }
 
 private:
     std::string name_;
     int channels_ = 1;
-    std::vector<int16_t> samples_;
+    size_t frames_ = 0;
+    mutable std::vector<int16_t> samples_;
+    mutable Maker make_;
+    mutable std::mutex makeMutex_;
+    mutable std::atomic<bool> ready_{true};
     uint64_t id_ = 0;
 };
 

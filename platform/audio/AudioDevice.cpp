@@ -57,22 +57,60 @@ Output FindOutput() {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::Create(bool headless) {
-    if (headless) return std::make_unique<SilentAudioDevice>();
-    switch (FindOutput()) {
-        case Output::None:
-            Log::Info("No sound card or sound server found: the game plays silently");
-            return std::make_unique<SilentAudioDevice>();
-        case Output::Alsa:
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
-            break;
-        case Output::SdlChooses:
-            break;
-    }
+namespace {
+
+std::unique_ptr<AudioDevice> OpenMixer() {
     std::string error;
     if (auto mixer = MixerAudioDevice::Open(error)) return mixer;
     Log::Warning("Audio device unavailable (" + error + "), sound is silent");
     return std::make_unique<SilentAudioDevice>();
+}
+
+std::unique_ptr<AudioDevice> NoOutput() {
+    Log::Info("No sound card or sound server found: the game plays silently");
+    return std::make_unique<SilentAudioDevice>();
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Create(bool headless) {
+    if (headless) return std::make_unique<SilentAudioDevice>();
+    const Output output = FindOutput();
+    if (output == Output::None) return NoOutput();
+    if (output == Output::Alsa) SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    return OpenMixer();
+}
+
+// The audio subsystem is started on the calling thread (SDL's start-up is not for several
+// threads at once) and held until the worker is done; the device holds its own start. Only
+// the sound card's opening runs on the worker.
+AudioDevice::Opening::Opening(bool headless) {
+    const Output output = headless ? Output::None : FindOutput();
+    if (headless || output == Output::None) {
+        std::promise<std::unique_ptr<AudioDevice>> ready;
+        ready.set_value(headless ? Create(true) : NoOutput());
+        device_ = ready.get_future();
+        return;
+    }
+    if (output == Output::Alsa) SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    heldSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads (the browser): the page's audio opens at once, and quickly.
+    std::promise<std::unique_ptr<AudioDevice>> ready;
+    ready.set_value(OpenMixer());
+    device_ = ready.get_future();
+#else
+    device_ = std::async(std::launch::async, [] { return OpenMixer(); });
+#endif
+}
+
+AudioDevice::Opening::~Opening() { Take(); }
+
+std::unique_ptr<AudioDevice> AudioDevice::Opening::Take() {
+    std::unique_ptr<AudioDevice> device = device_.valid() ? device_.get() : nullptr;
+    if (heldSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    heldSubsystem_ = false;
+    return device;
 }
 
 void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {

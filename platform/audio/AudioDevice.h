@@ -5,6 +5,7 @@
 // All calls are made on the main thread.
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 
 namespace fw {
@@ -29,12 +30,29 @@ public:
     virtual void StopAll() = 0;
     // "mixer" or "silent".
     virtual const char* Name() const = 0;
+    // Starts voices whose clip was not made yet when asked for, once it is (the window loop
+    // calls it every turn). True while such voices wait.
+    virtual bool Update() { return false; }
 
     // The silent back-end when headless, else the mixer; falls back to silent (with a log
     // line) when the sound card cannot be opened.
     // Without a sound server or a sound card (SDL_AUDIODRIVER unset) the silent device is made
     // at once with one info line, so no driver is tried and none prints its errors.
     static std::unique_ptr<AudioDevice> Create(bool headless);
+    // The same, opened on a worker thread while the caller goes on (opening a sound card
+    // can take a tenth of a second); Take() waits for it.
+    class Opening {
+    public:
+        explicit Opening(bool headless);
+        ~Opening();
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+        std::unique_ptr<AudioDevice> Take();
+
+    private:
+        std::future<std::unique_ptr<AudioDevice>> device_;
+        bool heldSubsystem_ = false;
+    };
 
     // Makes device the one every AudioPlayer without its own device uses (null: back to the
     // built-in silent one). The previous shared device is destroyed.

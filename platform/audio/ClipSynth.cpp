@@ -413,23 +413,85 @@ double EndOf(const Tones& tones) {
     return end;
 }
 
-}  // namespace
+// Everything that decides a clip's samples, before any is made.
+struct Plan {
+    Tones tones;
+    double seconds = 0;
+    int channels = 1;
+    bool wrap = false;
+    double peak = 0, rms = 0;
 
-std::shared_ptr<AudioClip> ClipSynth::MakeClip(const std::string& name) {
+    size_t Frames() const { return std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * kRate))); }
+};
+
+bool PlanFor(const std::string& name, Plan& plan) {
     for (const Track& tr : Tracks()) {
         if (name != tr.name) continue;
-        Canvas canvas(tr.bars * 4 * 60.0 / tr.bpm, 2, /*wrap=*/true);
-        canvas.Add(Music(tr));
-        return AudioClip::FromSamples(name, 2, canvas.Finish(0.6, 0.2));
+        plan = {Music(tr), tr.bars * 4 * 60.0 / tr.bpm, 2, /*wrap=*/true, 0.6, 0.2};
+        return true;
     }
     for (const Recipe& r : Effects()) {
         if (name != r.name) continue;
         Tones tones = r.tones();
-        Canvas canvas(EndOf(tones) + 0.01, 1, /*wrap=*/false);
-        canvas.Add(tones);
-        return AudioClip::FromSamples(name, 1, canvas.Finish(0.85, 0.28));
+        const double seconds = EndOf(tones) + 0.01;
+        plan = {std::move(tones), seconds, 1, /*wrap=*/false, 0.85, 0.28};
+        return true;
     }
-    return nullptr;
+    return false;
+}
+
+// FNV-1a over the bytes of the values that make the samples.
+class Fingerprint {
+public:
+    template <class T>
+    void Add(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+    }
+    uint64_t Value() const { return h_; }
+
+private:
+    uint64_t h_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioClip> ClipSynth::MakeClip(const std::string& name) {
+    std::vector<int16_t> samples;
+    ClipShape shape;
+    if (!Shape(name, shape) || !Render(name, samples)) return nullptr;
+    return AudioClip::FromSamples(name, shape.channels, std::move(samples));
+}
+
+bool ClipSynth::Render(const std::string& name, std::vector<int16_t>& samples) {
+    Plan plan;
+    if (!PlanFor(name, plan)) return false;
+    Canvas canvas(plan.seconds, plan.channels, plan.wrap);
+    canvas.Add(plan.tones);
+    samples = canvas.Finish(plan.peak, plan.rms);
+    return true;
+}
+
+bool ClipSynth::Shape(const std::string& name, ClipShape& shape) {
+    Plan plan;
+    if (!PlanFor(name, plan)) return false;
+    shape.channels = plan.channels;
+    shape.frames = plan.Frames();
+    Fingerprint f;
+    f.Add(kVersion);
+    f.Add(plan.seconds);
+    f.Add(plan.channels);
+    f.Add(plan.wrap);
+    f.Add(plan.peak);
+    f.Add(plan.rms);
+    for (const Tone& t : plan.tones) {
+        for (double v : {t.at, t.len, t.freq, t.to, t.amp, t.attack, t.decay, t.sustain, t.release,
+                         t.ring, t.pan, t.vib, t.vibHz})
+            f.Add(v);
+        f.Add(static_cast<int>(t.wave));
+    }
+    shape.fingerprint = f.Value();
+    return true;
 }
 
 const std::vector<std::string>& ClipSynth::Names() {

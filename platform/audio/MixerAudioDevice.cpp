@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 
 namespace fw {
@@ -21,13 +22,12 @@ int MixVolume(float volume) {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-            return nullptr;
-        }
-        device->startedAudioSubsystem_ = true;
+    // The subsystem counts its starts: the device holds one for its lifetime.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
     }
+    device->startedAudioSubsystem_ = true;
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
         error = Mix_GetError();
         if (device->startedAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -88,6 +88,54 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
 }
 
 int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    if (!clip.Ready()) {
+        std::shared_ptr<const AudioClip> shared = clip.weak_from_this().lock();
+        if (!shared) return 0;
+        ClipLibrary::MakeSoon(std::const_pointer_cast<AudioClip>(shared));
+        Waiting w;
+        w.voice = NewVoiceId();
+        w.clip = shared;
+        w.volume = volume;
+        w.loop = loop;
+        w.askedMs = SDL_GetTicks64();
+        waiting_.push_back(w);
+        return w.voice;
+    }
+    return Start(clip, volume, loop, NewVoiceId());
+}
+
+int MixerAudioDevice::NewVoiceId() {
+    int voice = nextVoice_++;
+    if (nextVoice_ <= 0) nextVoice_ = 1;
+    return voice;
+}
+
+bool MixerAudioDevice::Update() {
+    const uint64_t now = SDL_GetTicks64();
+    for (size_t i = 0; i < waiting_.size();) {
+        Waiting& w = waiting_[i];
+        std::shared_ptr<const AudioClip> clip = w.clip.lock();
+        const bool late = !w.loop && static_cast<double>(now - w.askedMs) > kLateSeconds * 1000.0;
+        if (clip && !clip->Ready() && !late) {
+            ++i;
+            continue;
+        }
+        if (clip && clip->Ready() && !late) {
+            Start(*clip, w.volume, w.loop, w.voice);
+            if (w.paused) SetPaused(w.voice, true);
+        }
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return !waiting_.empty();
+}
+
+MixerAudioDevice::Waiting* MixerAudioDevice::WaitingVoice(int voice) {
+    for (Waiting& w : waiting_)
+        if (w.voice == voice) return &w;
+    return nullptr;
+}
+
+int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop, int voice) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     // Pick the channel ourselves so its volume is set before the first block is mixed.
@@ -97,8 +145,6 @@ int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     if (channel < 0) return 0;  // every channel busy: the sound is dropped
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
-    int voice = nextVoice_++;
-    if (nextVoice_ <= 0) nextVoice_ = 1;
     channelVoice_[static_cast<size_t>(channel)] = voice;
     return voice;
 }
@@ -111,6 +157,7 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 }
 
 void MixerAudioDevice::Stop(int voice) {
+    std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -118,12 +165,14 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
+    if (Waiting* w = WaitingVoice(voice)) w->volume = volume;
     int channel = ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 void MixerAudioDevice::SetPaused(int voice, bool paused) {
     // A paused channel still counts as playing, so Play never hands it to another sound.
+    if (Waiting* w = WaitingVoice(voice)) w->paused = paused;
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     if (paused) Mix_Pause(channel);
@@ -131,6 +180,7 @@ void MixerAudioDevice::SetPaused(int voice, bool paused) {
 }
 
 void MixerAudioDevice::StopAll() {
+    waiting_.clear();
     Mix_HaltChannel(-1);
     std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
 }

@@ -2,6 +2,9 @@
 // is converted once to the card's format and kept for the device's lifetime, so a clip may be
 // dropped by its owner while it still sounds. Voice ids map to mixer channels; a channel reused
 // by a newer voice is never stopped through an old id.
+// A clip whose samples are not made yet is handed to the clip worker and its voice waits:
+// Update starts it once the clip is ready (a looping one whenever that is; a one-shot only
+// within kLateSeconds, else it is dropped silently). Play never waits for a clip.
 #pragma once
 #include <memory>
 #include <string>
@@ -33,8 +36,25 @@ public:
     void StopAll() override;
     // "mixer".
     const char* Name() const override { return "mixer"; }
+    bool Update() override;
+
+    // A one-shot whose clip is not ready this long after Play is not played at all.
+    static constexpr double kLateSeconds = 0.3;
 
 private:
+    struct Waiting {
+        int voice = 0;
+        std::weak_ptr<const AudioClip> clip;
+        float volume = 1;
+        bool loop = false;
+        bool paused = false;
+        uint64_t askedMs = 0;
+    };
+    int Start(const AudioClip& clip, float volume, bool loop, int voice);
+    int NewVoiceId();
+    Waiting* WaitingVoice(int voice);
+    std::vector<Waiting> waiting_;
+
     struct Converted {
         std::vector<uint8_t> data;  // PCM in the card's format
         Mix_Chunk* chunk = nullptr;

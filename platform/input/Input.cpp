@@ -483,4 +483,13 @@ void Input::BuildFrame() {
     }
 }
 
+FrameNeed Input::WantsFrame() const {
+    if (!queue_.empty() || ptrHeld_ || ptrDown_ || ptrUp_ || !touches_.empty()) return FrameNeed::Next();
+    for (bool held : mouseHeld_)
+        if (held) return FrameNeed::Next();
+    for (bool held : keyHeld_)
+        if (held) return FrameNeed::Next();
+    return FrameNeed::None();
+}
+
 }  // namespace fw

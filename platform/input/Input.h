@@ -147,6 +147,9 @@ public:
     const std::vector<PointerSample>& Pointers() const { return pointers_; }
     // True while a desktop pinch press is held.
     bool PinchActive() const { return pinch_.active; }
+    // Frames at the full rate while events wait or a button, key or finger is held (drags,
+    // long presses).
+    FrameNeed WantsFrame() const override;
 
     // Applies the queued events and works out this frame's phases.
     void FrameBegin(float dt) override;

@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttpClient.h"
 
+#include "platform/core/LoopWake.h"
 #include "platform/net/PartFile.h"
 #include "platform/net/Url.h"
 
@@ -189,6 +190,7 @@ void CurlHttpClient::PushDone(RequestId id, HttpResponse response) {
         done_.push_back(Done{id, std::move(response)});
     }
     doneCv_.notify_all();
+    LoopWake::Now();  // the response is delivered in the next frame's Poll
 }
 
 void CurlHttpClient::StartWorker() {

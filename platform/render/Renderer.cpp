@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <list>
 #include <unordered_map>
 
@@ -28,6 +29,32 @@
 
 namespace fw {
 namespace {
+
+// A DRM render node is there when the machine has a graphics card the GL can use.
+bool HasGraphicsCard() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's WebGL, whatever draws it
+#endif
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator("/dev/dri", ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
+// True when ren is a GL renderer whose GL is one of Mesa's software rasterisers.
+bool DrawsWithSoftwareGl(SDL_Renderer* ren) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(ren, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
 
 constexpr int kMaxFontPx = 512;
 constexpr size_t kMaxFonts = 16;
@@ -536,22 +563,43 @@ bool Renderer::Init(int widthPx, int heightPx, bool headless, const std::string&
             return fail();
         }
         m.videoStarted = true;
-        m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, widthPx, heightPx,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // Without a graphics card the GL would be Mesa's software rasteriser: SDL's own
+        // software renderer draws this game with less CPU and without loading LLVM (about
+        // 85 MB). A renderer the player chose (SDL_RENDER_DRIVER) is left alone.
+        const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        bool plain = !chosen && !HasGraphicsCard();
+        auto open = [&] {
+            if (plain) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            m.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, widthPx, heightPx,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!m.window) return false;
+            const Uint32 tries[] = {
+                SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
+                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
+                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE, SDL_RENDERER_SOFTWARE};
+            for (Uint32 flags : tries) {
+                if (plain && (flags & SDL_RENDERER_ACCELERATED)) continue;
+                m.ren = SDL_CreateRenderer(m.window, -1, flags);
+                if (m.ren) break;
+            }
+            return m.ren != nullptr;
+        };
+        bool opened = open();
+        if (opened && !chosen && !plain && DrawsWithSoftwareGl(m.ren)) {
+            Log::Info("Renderer: the GL draws in software; the window uses SDL's software renderer");
+            SDL_DestroyRenderer(m.ren);
+            m.ren = nullptr;
+            SDL_DestroyWindow(m.window);
+            m.window = nullptr;
+            plain = true;
+            opened = open();
+        }
         if (!m.window) {
             Log::Error(std::string("Renderer: cannot open the window: ") + SDL_GetError());
             return fail();
         }
-        const Uint32 tries[] = {
-            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
-            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
-            SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE, SDL_RENDERER_SOFTWARE};
-        for (Uint32 flags : tries) {
-            m.ren = SDL_CreateRenderer(m.window, -1, flags);
-            if (m.ren) break;
-        }
-        if (!m.ren) {
+        if (!opened) {
             Log::Error(std::string("Renderer: no SDL renderer for the window: ") +
                        SDL_GetError());
             return fail();

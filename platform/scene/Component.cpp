@@ -12,6 +12,10 @@ void Component::SetEnabled(bool on) {
     if (Engine* e = engine()) e->ComponentEnabledChanged(this);
 }
 
+FrameNeed Component::WantsFrame() const {
+    return (steps_ & (kStepFixedUpdate | kStepUpdate | kStepLateUpdate)) ? FrameNeed::Next() : FrameNeed::None();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && node_ && node_->ActiveInHierarchy() && !destroyed_;
 }

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/scene/FrameNeed.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Reflect.h"
 #include "platform/scene/Routine.h"
@@ -60,6 +61,16 @@ public:
     // The steps this class overrides (StepBits). FW_CLASS works it out from the class; a
     // class without it, or a subclass that did not repeat it, gets every step.
     virtual uint32_t StepMask() const { return kAllSteps; }
+    // Families the class belongs to (bits a facility defines, e.g. fw::UiFamily), for type
+    // tests on per-frame paths without dynamic_cast: a base class ORs its bit into its base's.
+    virtual uint32_t Families() const { return 0; }
+    // Families(), as read when the component was attached to its node.
+    uint32_t FamilyBits() const { return families_; }
+    // When this running component will change the picture by itself (asked after a frame,
+    // only of components that override a frame step). The default is a frame at the full
+    // rate, always: override it in a class whose steps often have nothing to do (waiting for
+    // input, a finished animation) so that an idle screen can sleep.
+    virtual FrameNeed WantsFrame() const;
     // True when the class overrides that step (StepBits); true for every step until the
     // engine has registered the component.
     bool Overrides(uint32_t step) const { return !seq_ || (steps_ & step) != 0; }
@@ -85,6 +96,7 @@ public:
     virtual int NodeSlot() const { return -1; }
 
     Node* node() const { return node_; }
+    const Node* SceneNode() const override { return node_; }
     Engine* engine() const;
     // A disabled component gets no Update/FixedUpdate; its routines go on.
     bool enabled() const { return enabled_; }
@@ -115,6 +127,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and OnDisable not yet
     uint8_t steps_ = 0;          // StepMask(), read when the engine registers it
+    uint32_t families_ = 0;      // Families(), read when attached
     uint8_t listed_ = 0;         // the per-step lists it is in (StepBits)
     uint64_t seq_ = 0;           // creation order in the engine; 0 until registered
     long heldFrame_ = -1;        // the frame the engine last found it in a still subtree

@@ -226,6 +226,10 @@ void Engine::Frame(float dt) {
     }
 
     fixedAccumulator_ += dt;
+    // A frame after a long sleep (the window waits while nothing moves) catches up a few steps
+    // only: nothing was moving, and the game clock itself moves on by the whole time.
+    if (fixedAccumulator_ > kMaxFixedSteps * Time::fixedDeltaTime)
+        fixedAccumulator_ = kMaxFixedSteps * Time::fixedDeltaTime;
     while (fixedAccumulator_ >= Time::fixedDeltaTime - kTimeEpsilon) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         RunStep(steps_[0], &Component::FixedUpdate);
@@ -265,6 +269,32 @@ void Engine::EndFrame() {
         componentsDirty_ = true;
     }
     if (componentsDirty_) Compact();
+}
+
+FrameNeed Engine::WantsFrame() const {
+    FrameNeed need;
+    for (const Component* c : pendingStart_)
+        if (!c->destroyed_ && !c->started_ && c->IsActiveAndEnabled()) return FrameNeed::Next();
+    if (!destroyQueue_.empty() || !destroyComponents_.empty()) return FrameNeed::Next();
+    for (const StepList& list : steps_)
+        for (const Component* c : list.items) {
+            if (Held(c)) continue;
+            need.Add(c->WantsFrame());
+            if (need.next) return need;
+        }
+    for (const auto& e : routines_) {
+        if (e->dead) continue;
+        const Component* owner = e->owner.get();
+        if (!owner || owner->destroyed_ || Held(owner)) continue;
+        switch (e->wait) {
+            case Routine::WaitKind::NextFrame:
+            case Routine::WaitKind::EndOfFrame: return FrameNeed::Next();
+            case Routine::WaitKind::Seconds: need.Add(FrameNeed::In(e->wakeAt - Time::time)); break;
+            default: break;
+        }
+    }
+    for (const EngineSystem* s : systemOrder_) need.Add(s->WantsFrame());
+    return need;
 }
 
 void Engine::FreeNode(Node* n) {

@@ -37,6 +37,9 @@ public:
     virtual void Update(float dt) {}
     virtual void LateUpdate(float dt) {}
     virtual void FrameEnd() {}
+    // When this facility will change the picture by itself (see FrameNeed); asked after a
+    // frame.
+    virtual FrameNeed WantsFrame() const { return FrameNeed::None(); }
     // A node is about to be freed (deferred destruction is under way).
     virtual void NodeDestroyed(Node* n) {}
 };
@@ -63,6 +66,9 @@ public:
 
 class Engine {
 public:
+    // At most this many fixed steps in one frame (0.16 s: more than the longest window frame).
+    static constexpr int kMaxFixedSteps = 8;
+
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -87,6 +93,10 @@ public:
     void Frame(float dt);
     // Steps 8: end-of-frame routines and deferred destruction. Call after drawing.
     void EndFrame();
+    // When the picture must change next by itself, after the frame just ended: the running
+    // components that override a frame step, the timed routines, Starts still to run and the
+    // systems (held-still subtrees excepted). The window loop sleeps until then.
+    FrameNeed WantsFrame() const;
     // Frame + EndFrame, for code that does not draw.
     void Tick(float dt) {
         Frame(dt);

@@ -317,6 +317,7 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const { return WorldMatrix().Invers
 Component* Node::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->node_ = this;
+    raw->families_ = raw->Families();
     const int slot = raw->NodeSlot();
     if (slot >= 0 && slot < kComponentSlots && !slots_[slot]) slots_[slot] = raw;
     components_.push_back(std::move(c));

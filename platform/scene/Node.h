@@ -30,6 +30,7 @@ class Node : public Object {
 public:
     explicit Node(std::string name = "Node");
     ~Node() override;
+    const Node* SceneNode() const override { return this; }
 
     std::string name;
     std::string tag = "Untagged";
@@ -102,7 +103,7 @@ public:
     // Component slots: a class that declares `using NodeSlotClass = itself` and a static
     // kNodeSlot (with NodeSlot() returning it) is kept in that slot of its node, so looking it
     // (or a subclass) up needs no search: an empty slot means there is none.
-    static constexpr int kComponentSlots = 4;
+    static constexpr int kComponentSlots = 6;
     template <class T>
     T* GetComponent() const {
         if constexpr (requires { T::kNodeSlot; typename T::NodeSlotClass; }) {

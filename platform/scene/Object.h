@@ -11,6 +11,8 @@ public:
     virtual ~Object() = default;
     // True once Destroy was asked for this object (or an ancestor node).
     bool IsDestroyed() const { return destroyed_; }
+    // The node this object is (a node) or sits on (a component); null for neither.
+    virtual const class Node* SceneNode() const { return nullptr; }
 
 protected:
     friend class Engine;

@@ -142,6 +142,40 @@ public:
                    }});
     }
 
+    // A handler bound with a fixed argument: the template binds it by name with no argument
+    // and the call passes `fixed` (decoys keep their own handler names and share one body:
+    // r.handler("DragItem1", &Self::DragDecoy, 1)). A node field given as the fixed
+    // argument is read when the handler runs (r.handler("DragCactus", &Self::Drag,
+    // &Self::Cactus)).
+    template <class C>
+    void handler(const char* name, void (C::*m)(int), int fixed) {
+        if (!wantsHandlers_) return;
+        OnHandler({name, HandlerArg::Kind::None,
+                   [m, fixed](Component* c, const HandlerArg&) { (static_cast<C*>(c)->*m)(fixed); }});
+    }
+    template <class C>
+    void handler(const char* name, void (C::*m)(float), float fixed) {
+        if (!wantsHandlers_) return;
+        OnHandler({name, HandlerArg::Kind::None,
+                   [m, fixed](Component* c, const HandlerArg&) { (static_cast<C*>(c)->*m)(fixed); }});
+    }
+    template <class C>
+    void handler(const char* name, void (C::*m)(const std::string&), std::string fixed) {
+        if (!wantsHandlers_) return;
+        OnHandler({name, HandlerArg::Kind::None, [m, fixed](Component* c, const HandlerArg&) {
+                       (static_cast<C*>(c)->*m)(fixed);
+                   }});
+    }
+    template <class C, class D>
+        requires std::is_base_of_v<D, C>
+    void handler(const char* name, void (C::*m)(Node*), Ref<Node> D::*field) {
+        if (!wantsHandlers_) return;
+        OnHandler({name, HandlerArg::Kind::None, [m, field](Component* c, const HandlerArg&) {
+                       C* self = static_cast<C*>(c);
+                       (self->*m)((self->*field).get());
+                   }});
+    }
+
 protected:
     // A visitor that only reads fields sets this false: handlers are then not even listed.
     bool wantsHandlers_ = true;

@@ -249,6 +249,16 @@ void LocalAdNetwork::EndShow() {
     }
 }
 
+FrameNeed LocalAdNetwork::WantsFrame() const {
+    if (!outbox_.empty()) return FrameNeed::Next();
+    if (paused_) return FrameNeed::None();
+    if (showing_.kind != AdKind::None) return FrameNeed::Next();
+    FrameNeed need;
+    for (float left : {interstitialLoadLeft_, rewardedLoadLeft_, bannerLoadLeft_})
+        if (left >= 0) need.Add(FrameNeed::In(left));
+    return need;
+}
+
 void LocalAdNetwork::Update(float dt) {
     if (!paused_) {
         if (interstitialLoadLeft_ >= 0 && (interstitialLoadLeft_ -= dt) <= 0) {

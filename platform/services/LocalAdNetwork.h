@@ -78,6 +78,8 @@ public:
     // Advances loads and the advert on screen by dt seconds, then raises the queued
     // notifications.
     void Update(float dt) override;
+    // Full rate while an ad shows or notifications wait; the end of a pending load.
+    FrameNeed WantsFrame() const override;
 
     // --- the player's actions on the overlay (its buttons call these) ---------------------
     // The close button: ends the advert (a rewarded video before its end: without reward).

@@ -1,5 +1,7 @@
 #include "platform/services/PushMessaging.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,6 +159,12 @@ void PushMessaging::RequestPermissionAsync(TaskCallback done) {
     PostServiceCompletion([done = std::move(done), result] {
         if (done) done(result);
     });
+}
+
+bool PushMessaging::WantsPolling() const {
+    if (!inboxMessages_.empty() || (!tokenAnnounced_ && TokenReceived.Count() > 0)) return true;
+    std::error_code ec;
+    return !inbox_.empty() && std::filesystem::exists(inbox_, ec);
 }
 
 void PushMessaging::Poll() {

@@ -84,6 +84,9 @@ public:
     // a test said otherwise (a refusal still completes: the answer is PermissionGranted()).
     void RequestPermissionAsync(TaskCallback done);
 
+    // True while Poll has work to do by itself: a token to announce, messages waiting, an
+    // inbox file that is there to be read (looked for on each call, a cheap check).
+    bool WantsPolling() const;
     // Raises what is due: the new token, injected messages, the inbox file's messages.
     void Poll();
 

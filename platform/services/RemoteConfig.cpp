@@ -8,6 +8,7 @@
 
 #include "platform/core/JsonLimits.h"
 #include "platform/core/Log.h"
+#include "platform/core/LoopWake.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Url.h"
 
@@ -69,8 +70,11 @@ ServiceTask ServiceTask::Faulted(std::string text) {
 void PostServiceCompletion(std::function<void()> fn) {
     if (!fn) return;
     auto& q = Completions();
-    std::lock_guard lock(q.mutex);
-    q.items.push_back(std::move(fn));
+    {
+        std::lock_guard lock(q.mutex);
+        q.items.push_back(std::move(fn));
+    }
+    LoopWake::Now();  // delivered in the next frame
 }
 
 int PollServiceCompletions() {

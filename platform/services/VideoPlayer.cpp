@@ -79,6 +79,15 @@ void VideoPlayer::Update() {
     }
 }
 
+FrameNeed VideoPlayer::WantsFrame() const {
+    if (!playing_ || paused_) return FrameNeed::None();
+    FrameNeed need;
+    const double next = NextPictureIn();
+    if (next < FrameNeed::kNever) need.Add(FrameNeed::In(next));
+    if (!isLooping) need.Add(FrameNeed::In(Length() - time_));
+    return need;
+}
+
 void VideoPlayer::OnDestroy() {
     CloseSource();
     watchers_.clear();

@@ -43,6 +43,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The next picture of a watched video, and the end of one that does not loop.
+    FrameNeed WantsFrame() const override;
     void OnDestroy() override;
 
     // Starts (or resumes) playing url; false (logged) when the file cannot be read.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <system_error>
 
 #include "platform/core/Log.h"
 
@@ -77,6 +78,12 @@ std::size_t EntryBytes(const std::string& key, const json& value) {
            2 * newlines + 6;
 }
 
+// The file's text. Invalid UTF-8 in a key or string is written with replacement characters
+// rather than failing the whole file.
+std::string FileText(const json& values) {
+    return values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 std::size_t FileBytes(const json& values) {
     std::size_t n = 4;  // "{\n", "}\n"
     for (auto it = values.begin(); it != values.end(); ++it) n += EntryBytes(it.key(), it.value());
@@ -110,14 +117,6 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
-// Whether the store writes on a thread of its own; builds without threads write on the
-// caller's thread (Pump, Flush, FlushSoon).
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kWriterThread = false;
-#else
-constexpr bool kWriterThread = true;
-#endif
-
 }  // namespace
 
 Prefs& Prefs::Global() {
@@ -127,9 +126,8 @@ Prefs& Prefs::Global() {
 
 Prefs::~Prefs() {
     {
-        std::unique_lock<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
-        if (!kWriterThread && !path_.empty() && version_ != attempted_) WriteDueLocked(lock);
     }
     wake_.notify_all();
     if (writer_.joinable()) writer_.join();
@@ -143,8 +141,13 @@ bool Prefs::Open(const std::string& path) {
     values_ = json::object();
     bytes_ = FileBytes(values_);
     attempted_ = version_;
-    if (kWriterThread && !path_.empty() && !writer_.joinable())
-        writer_ = std::thread([this] { WriterLoop(); });
+    if (!path_.empty() && !writer_.joinable() && !noThreads_) {
+        try {
+            writer_ = std::thread([this] { WriterLoop(); });
+        } catch (const std::system_error&) {
+            noThreads_ = true;  // a build without threads: every change is written at once
+        }
+    }
 
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
@@ -286,28 +289,12 @@ void Prefs::Flush() {
 
 void Prefs::FlushSoon() {
     {
-        std::unique_lock<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         ReportLocked();
         if (version_ == attempted_) return;
-        if (!kWriterThread) {
-            WriteDueLocked(lock);
-            ReportLocked();
-            return;
-        }
         urgent_ = true;
     }
     wake_.notify_all();
-}
-
-void Prefs::Pump() {
-    if (kWriterThread) return;
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (path_.empty() || version_ == attempted_) return;
-    const auto due = lastWrite_ + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(kWriteInterval));
-    if (Clock::now() < due) return;
-    WriteDueLocked(lock);
-    ReportLocked();
 }
 
 void Prefs::SetAfterWrite(std::function<void()> hook) {
@@ -339,16 +326,23 @@ void Prefs::SetValue(const std::string& key, json value) {
 
 void Prefs::MarkDirtyLocked() {
     ++version_;
-    if (!path_.empty()) wake_.notify_all();
+    if (path_.empty()) return;
+    if (!noThreads_) {
+        wake_.notify_all();
+        return;
+    }
+    std::string err;
+    if (WriteAtomically(path_, FileText(values_), err)) {
+        ++writes_;
+        if (afterWrite_) afterWrite_();
+    } else {
+        Log::Error("Cannot write stored settings: " + err);
+    }
+    attempted_ = version_;
 }
 
 void Prefs::FlushLocked(std::unique_lock<std::mutex>& lock) {
-    if (path_.empty() || version_ == attempted_) return;
-    if (!kWriterThread) {
-        WriteDueLocked(lock);
-        return;
-    }
-    if (!writer_.joinable()) return;
+    if (path_.empty() || version_ == attempted_ || !writer_.joinable()) return;
     const std::uint64_t target = version_;
     urgent_ = true;
     wake_.notify_all();
@@ -375,33 +369,26 @@ void Prefs::WriterLoop() {
             wake_.wait_until(lock, due);
             continue;
         }
-        WriteDueLocked(lock);
+        const std::string text = FileText(values_);
+        const std::string path = path_;
+        const std::uint64_t version = version_;
+        urgent_ = false;
+        lock.unlock();
+        std::string err;
+        const bool ok = WriteAtomically(path, text, err);
+        lock.lock();
+        if (ok) ++writes_;
+        else faults_.push_back("Cannot write stored settings: " + err);
+        attempted_ = std::max(attempted_, version);
+        lastWrite_ = Clock::now();
+        if (ok && afterWrite_) {
+            const std::function<void()> hook = afterWrite_;
+            lock.unlock();
+            hook();
+            lock.lock();
+        }
         wake_.notify_all();
     }
-}
-
-bool Prefs::WriteDueLocked(std::unique_lock<std::mutex>& lock) {
-    // Invalid UTF-8 in a key or string is written with replacement characters rather
-    // than failing the whole file.
-    const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    const std::string path = path_;
-    const std::uint64_t version = version_;
-    urgent_ = false;
-    lock.unlock();
-    std::string err;
-    const bool ok = WriteAtomically(path, text, err);
-    lock.lock();
-    if (ok) ++writes_;
-    else faults_.push_back("Cannot write stored settings: " + err);
-    attempted_ = std::max(attempted_, version);
-    lastWrite_ = Clock::now();
-    if (ok && afterWrite_) {
-        std::function<void()> hook = afterWrite_;
-        lock.unlock();
-        hook();
-        lock.lock();
-    }
-    return ok;
 }
 
 }  // namespace fw

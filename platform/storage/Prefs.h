@@ -6,7 +6,8 @@
 // a writer thread of the store rewrites the file at most every kWriteInterval seconds, each
 // time atomically (temp file in the same folder, flush, fsync, rename, fsync of the folder),
 // so a crash leaves either the old or the new file. Flush() writes at once and waits (level
-// end, pause, hide, exit); FlushSoon() writes at once without waiting.
+// end, pause, hide, exit); FlushSoon() writes at once without waiting. A build without
+// threads (the browser's) writes every change at once on the caller's thread.
 //
 // Limits: the file is at most kMaxFileBytes and nests at most 64 levels (see JsonLimits.h).
 // A larger, deeper or damaged file is renamed aside to "<file>.damaged-<unix time>",
@@ -83,13 +84,8 @@ public:
     void FlushSoon();
     // Files written since the store was made (each a whole atomic rewrite).
     std::uint64_t WriteCount() const;
-
-    // Builds without threads (the browser's) have no writer thread: the due write is made
-    // by Pump(), which the program's loop calls once a frame, and Flush and FlushSoon write
-    // at once on the caller's thread. Pump does nothing where the writer thread runs.
-    void Pump();
     // Runs after every file written, on the thread that wrote it (the browser hands the
-    // data folder to its own storage then). Empty: nothing.
+    // data folder on to its own storage then); it must not call the store. Empty: nothing.
     void SetAfterWrite(std::function<void()> hook);
 
 private:
@@ -99,7 +95,6 @@ private:
     void WriterLoop();
     void FlushLocked(std::unique_lock<std::mutex>& lock);
     void ReportLocked();  // logs the writer's faults; caller holds mutex_
-    bool WriteDueLocked(std::unique_lock<std::mutex>& lock);  // one write; mutex_ held
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // writer: something to do; waiters: a write ended
@@ -113,6 +108,7 @@ private:
     bool stop_ = false;
     Clock::time_point lastWrite_{};
     std::vector<std::string> faults_;  // the writer's errors, logged on the caller's thread
+    bool noThreads_ = false;  // no writer thread (could start): changes are written at once
     std::function<void()> afterWrite_;
     std::thread writer_;
 };

@@ -21,15 +21,30 @@ void TweenManager::Add(std::shared_ptr<Tween> t) {
     if (t) tweens_.push_back(std::move(t));
 }
 
-void TweenManager::Update(float dt) {
-    // Tweens bound to what the engine holds still wait (the capture copy of a level).
+namespace {
+// Whether a tween target lies in what the engine holds still (the capture copy of a level):
+// tweens bound to it wait.
+bool HeldTarget(const Engine* engine, const Object* o) { return o && engine->IsHeldStill(o->SceneNode()); }
+}  // namespace
+
+FrameNeed TweenManager::WantsFrame() const {
     const Engine* engine = Engine::TryGet();
-    auto held = [engine](const Object* o) {
-        const Node* n = dynamic_cast<const Node*>(o);
-        if (!n)
-            if (auto* c = dynamic_cast<const Component*>(o)) n = c->node();
-        return engine->IsHeldStill(n);
-    };
+    auto held = [engine](const Object* o) { return HeldTarget(engine, o); };
+    const bool anyHeld = engine && engine->HasStillSubtrees();
+    FrameNeed need;
+    for (const auto& t : tweens_) {
+        if (t->killed_ || t->complete_ || t->nested_ || t->paused_) continue;
+        if (anyHeld && t->BoundWhere(held)) continue;
+        if (!t->started_ && t->time_ < t->delay_) need.Add(FrameNeed::In(t->delay_ - t->time_));
+        else if (t->EffectiveLoops() < 0) need.Add(FrameNeed::Idle());
+        else return FrameNeed::Next();
+    }
+    return need;
+}
+
+void TweenManager::Update(float dt) {
+    const Engine* engine = Engine::TryGet();
+    auto held = [engine](const Object* o) { return HeldTarget(engine, o); };
     const bool anyHeld = engine && engine->HasStillSubtrees();
     updating_ = true;
     // Snapshot: tweens added by callbacks sit past n and start next frame.

@@ -25,6 +25,9 @@ public:
 
     // Advances every running tween by dt seconds of game time.
     void Update(float dt) override;
+    // Full rate while a tween plays (a tween that loops for ever is a decoration: idle rate);
+    // a tween still in its delay asks for the frame it starts in.
+    FrameNeed WantsFrame() const override;
 
     // Starts playing a new tween (the Tw:: builders call this).
     void Add(std::shared_ptr<Tween> t);

@@ -30,6 +30,12 @@ void Animator::Start() {
 
 void Animator::Update() { Advance(Time::deltaTime); }
 
+FrameNeed Animator::WantsFrame() const {
+    if (state_.empty() || speed <= 0) return FrameNeed::None();
+    if (loop_) return FrameNeed::Idle();
+    return !IsFinished() || !returnState_.empty() ? FrameNeed::Next() : FrameNeed::None();
+}
+
 float Animator::StateDuration(const std::string& state) const {
     for (size_t i = 0; i < stateNames.size() && i < stateDurations.size(); ++i)
         if (stateNames[i] == state && stateDurations[i] > 0) return stateDurations[i];

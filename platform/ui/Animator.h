@@ -27,6 +27,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A looping state is a decoration (idle rate); a one-shot state runs at the full rate.
+    FrameNeed WantsFrame() const override;
 
     // Plays a state from its start (loop: over and over, else once and then it holds).
     void Play(const std::string& state, bool loop = true);

@@ -14,6 +14,7 @@
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/Binding.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
@@ -25,6 +26,7 @@ class Button : public Component,
                public IPointerClickHandler {
     FW_CLASS(Button)
 public:
+    uint32_t Families() const override { return Component::Families() | kFamilyButton; }
     bool interactable = true;
     std::vector<Binding> onClick;
     std::vector<Binding> onBlockedClick;  // clicked while not interactable (nothing else runs)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
@@ -22,6 +23,11 @@ struct CameraView;
 class Canvas : public Component {
     FW_CLASS(Canvas)
 public:
+    uint32_t Families() const override { return Component::Families() | kFamilyCanvas; }
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = Canvas;
+    static constexpr int kNodeSlot = 3;
+    int NodeSlot() const override { return kNodeSlot; }
     int sortingOrder = 0;
     bool overrideSorting = false;
     std::string sortingLayer = "Default";
@@ -32,6 +38,8 @@ public:
     void Reflect(Reflector& r) override;
     void Awake() override;
     void LateUpdate() override;
+    // Placing follows the camera's view, which changes with a resize (an event) or a tween.
+    FrameNeed WantsFrame() const override { return FrameNeed::None(); }
 
     // True when no enabled canvas is above this one.
     bool IsRootCanvas() const;

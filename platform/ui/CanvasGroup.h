@@ -3,12 +3,18 @@
 // events through to what lies below; a non-interactable group disables its buttons.
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
 class CanvasGroup : public Component {
     FW_CLASS(CanvasGroup)
 public:
+    uint32_t Families() const override { return Component::Families() | kFamilyCanvasGroup; }
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = CanvasGroup;
+    static constexpr int kNodeSlot = 5;
+    int NodeSlot() const override { return kNodeSlot; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

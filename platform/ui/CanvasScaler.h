@@ -6,12 +6,17 @@
 // Template shorthand: "scaler": 1 (match height).
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
 class CanvasScaler : public Component {
     FW_CLASS(CanvasScaler)
 public:
+    // Found through a component slot of the node (no search).
+    using NodeSlotClass = CanvasScaler;
+    static constexpr int kNodeSlot = 4;
+    int NodeSlot() const override { return kNodeSlot; }
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;   // 0 width .. 1 height
 

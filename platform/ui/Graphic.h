@@ -5,6 +5,7 @@
 // node's position unless the class says otherwise.
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
@@ -13,6 +14,7 @@ struct DrawContext;
 
 class Graphic : public Component {
 public:
+    uint32_t Families() const override { return Component::Families() | kFamilyGraphic; }
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
 

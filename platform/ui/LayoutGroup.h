@@ -34,6 +34,7 @@ public:
     // resized) or when the node's own size or pivot changed; otherwise costs a comparison.
     void LateUpdate() override;
     void OnChildrenChanged() override { SetDirty(); }
+    FrameNeed WantsFrame() const override { return dirty_ ? FrameNeed::Next() : FrameNeed::None(); }
 
     // Places the children inside the node's rectangle now.
     virtual void SetLayout() = 0;

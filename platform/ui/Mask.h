@@ -4,12 +4,14 @@
 // catches the pointer). Template shorthand: "mask": {} (or "mask": false to hide the graphic).
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
 class Mask : public Component {
     FW_CLASS(Mask)
 public:
+    uint32_t Families() const override { return Component::Families() | kFamilyMask; }
     bool showGraphic = true;
 
     void Reflect(Reflector& r) override { r.field("showGraphic", showGraphic); }

@@ -7,6 +7,7 @@
 // "size" is then the size delta (0,0 fills the parent).
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/ui/UiFamily.h"
 
 namespace fw {
 
@@ -17,6 +18,7 @@ public:
     using NodeSlotClass = RectTransform;
     static constexpr int kNodeSlot = 0;
     int NodeSlot() const override { return kNodeSlot; }
+    uint32_t Families() const override { return Component::Families() | kFamilyRectTransform; }
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

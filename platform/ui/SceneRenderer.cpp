@@ -124,18 +124,20 @@ struct SceneRenderer::Walk {
         for (auto& cp : n->Components()) {
             Component* c = cp.get();
             if (c->IsDestroyed()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (graphicCount < kMaxGraphicsPerNode) graphics[graphicCount++] = g;
-            } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
-                if (!rt) rt = r;
-            } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
-                canvas = cv;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-                group = cg;
-            } else if (auto* m = dynamic_cast<Mask*>(c)) {
-                mask = m;
-            } else if (auto* b = dynamic_cast<Button*>(c)) {
-                button = b;
+            // The families the classes declare stand in for dynamic_cast (every frame, every node).
+            const uint32_t f = c->FamilyBits();
+            if (f & kFamilyGraphic) {
+                if (graphicCount < kMaxGraphicsPerNode) graphics[graphicCount++] = static_cast<Graphic*>(c);
+            } else if (f & kFamilyRectTransform) {
+                if (!rt) rt = static_cast<RectTransform*>(c);
+            } else if (f & kFamilyCanvas) {
+                canvas = static_cast<Canvas*>(c);
+            } else if (f & kFamilyCanvasGroup) {
+                group = static_cast<CanvasGroup*>(c);
+            } else if (f & kFamilyMask) {
+                mask = static_cast<Mask*>(c);
+            } else if (f & kFamilyButton) {
+                button = static_cast<Button*>(c);
             }
         }
 

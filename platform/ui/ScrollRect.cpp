@@ -258,6 +258,13 @@ void ScrollRect::LateUpdate() {
     hasPrev_ = true;
 }
 
+FrameNeed ScrollRect::WantsFrame() const {
+    if (!content) return FrameNeed::None();
+    if (dragging_ || velocity.x != 0 || velocity.y != 0) return FrameNeed::Next();
+    Vec2 off = CalculateOffset({0, 0});
+    return off.x != 0 || off.y != 0 ? FrameNeed::Next() : FrameNeed::None();
+}
+
 Vec2 ScrollRect::NormalizedPosition() const {
     Vec2 out{0, 0};
     if (!content) return out;

@@ -47,6 +47,8 @@ public:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
+    // Full rate while dragged, gliding or springing back.
+    FrameNeed WantsFrame() const override;
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;

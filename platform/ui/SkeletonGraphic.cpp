@@ -37,6 +37,17 @@ void SkeletonGraphic::Start() {
 
 void SkeletonGraphic::Update() { Advance(Time::deltaTime); }
 
+FrameNeed SkeletonGraphic::WantsFrame() const {
+    if (timeScale <= 0) return FrameNeed::None();
+    FrameNeed need;
+    for (const auto& [index, t] : tracks_) {
+        if (!t.playing) continue;
+        if (!t.queue.empty() || (!t.current.loop && !t.current.complete)) return FrameNeed::Next();
+        if (t.current.loop) need.Add(FrameNeed::Idle());
+    }
+    return need;
+}
+
 float SkeletonGraphic::AnimationDuration(const std::string& name) const {
     for (size_t i = 0; i < animationNames.size() && i < animationDurations.size(); ++i)
         if (animationNames[i] == name && animationDurations[i] > 0) return animationDurations[i];

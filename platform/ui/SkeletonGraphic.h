@@ -48,6 +48,9 @@ public:
     void Reflect(Reflector& r) override;
     void Start() override;
     void Update() override;
+    // A looping animation is a decoration (idle rate); one playing once, or a queue, runs at
+    // the full rate; nothing when every track has ended.
+    FrameNeed WantsFrame() const override;
     void Draw(DrawContext& ctx) override;
     Rect LocalBounds() const override;
 

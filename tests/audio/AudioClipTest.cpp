@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/core/Log.h"
 
@@ -121,6 +128,63 @@ TEST(AudioDeviceTest, UnopenableSoundCardFallsBackToSilent) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+// Sounds whose samples are not made yet: Play hands them to the clip worker and the voice
+// waits; Update starts it once the clip is ready, drops a one-shot that came too late, and a
+// stopped voice never starts.
+TEST(AudioDeviceTest, MixerVoicesWaitForClipsBeingMadeWithoutHoldingThePlayer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto device = fw::AudioDevice::Create(false);
+    if (std::string(device->Name()) != "mixer") GTEST_SKIP() << "no mixer device here";
+    struct Gate {
+        std::mutex m;
+        std::condition_variable cv;
+        bool open = false;
+        void Wait() {
+            std::unique_lock<std::mutex> l(m);
+            cv.wait(l, [this] { return open; });
+        }
+        void Open() {
+            std::lock_guard<std::mutex> l(m);
+            open = true;
+            cv.notify_all();
+        }
+    };
+    auto gated = [](Gate& gate) {
+        return fw::AudioClip::Deferred("gated", 1, 44100, [&gate] {
+            gate.Wait();
+            return std::vector<int16_t>(44100, 700);
+        });
+    };
+    struct Case {
+        const char* what;
+        bool loop;
+        bool stop;             // stopped while it waits
+        int lateMs;            // how long the clip takes past Play
+        bool plays;
+    };
+    for (const Case& c : {Case{"a loop starts once made", true, false, 0, true},
+                          Case{"a one-shot made in time plays", false, false, 0, true},
+                          Case{"a one-shot made too late is dropped", false, false, 400, false},
+                          Case{"a stopped voice never starts", true, true, 0, false}}) {
+        device->StopAll();
+        Gate gate;
+        auto clip = gated(gate);
+        const int voice = device->Play(*clip, 0.5f, c.loop);
+        EXPECT_GT(voice, 0) << c.what;                 // Play returned at once
+        EXPECT_FALSE(clip->Ready()) << c.what;
+        EXPECT_TRUE(device->Update()) << c.what;       // waiting
+        EXPECT_EQ(Mix_Playing(-1), 0) << c.what;
+        if (c.stop) device->Stop(voice);
+        if (c.lateMs) std::this_thread::sleep_for(std::chrono::milliseconds(c.lateMs));
+        gate.Open();
+        fw::ClipLibrary::WaitForWorker();
+        EXPECT_TRUE(clip->Ready()) << c.what;
+        EXPECT_FALSE(device->Update()) << c.what;
+        EXPECT_EQ(Mix_Playing(-1), c.plays ? 1 : 0) << c.what;
+    }
+    device->StopAll();
 }
 
 }  // namespace

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -111,6 +118,84 @@ TEST(ClipLibraryTest, CachesByNameRegistersAndReportsUnknown) {
     EXPECT_TRUE(fw::Log::Contains("nothing_like_it"));
     fw::ClipLibrary::Clear();
     EXPECT_NE(fw::ClipLibrary::Get("tap"), tap);  // rebuilt after Clear
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClipLibraryTest, ClipsAreMadeOnlyWhenTheirSamplesAreAskedForAndKnowTheirLengthBefore) {
+    fw::ClipLibrary::Clear();
+    fw::ClipLibrary::SetCacheFolder("");
+    const int before = fw::ClipLibrary::SynthesisedCount();
+    std::vector<std::shared_ptr<fw::AudioClip>> clips;
+    for (const std::string& name : fw::ClipSynth::Names()) clips.push_back(fw::ClipLibrary::Get(name));
+    EXPECT_EQ(fw::ClipLibrary::SynthesisedCount(), before);  // nothing made yet
+    for (auto& clip : clips) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->Ready()) << clip->Name();
+        const size_t announced = clip->Frames();
+        const int channels = clip->Channels();
+        auto made = fw::ClipSynth::MakeClip(clip->Name());
+        EXPECT_EQ(announced, made->Frames()) << clip->Name();  // "is playing" needs the length
+        EXPECT_EQ(channels, made->Channels()) << clip->Name();
+        EXPECT_EQ(clip->Samples(), made->Samples()) << clip->Name();
+        EXPECT_TRUE(clip->Ready());
+    }
+    EXPECT_EQ(fw::ClipLibrary::SynthesisedCount(), before + static_cast<int>(clips.size()));
+    fw::ClipLibrary::Clear();
+}
+
+TEST(ClipLibraryTest, MadeClipsAreStoredByFingerprintAndReadBackInsteadOfMadeAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("fw_clips_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fw::ClipLibrary::SetCacheFolder(dir.string());
+    fw::ClipLibrary::Clear();
+    const std::string file = fw::ClipLibrary::CacheFile("tap");
+    EXPECT_EQ(fs::path(file).parent_path(), dir);
+    const std::vector<int16_t> made = fw::ClipLibrary::Get("tap")->Samples();
+    ASSERT_TRUE(fs::exists(file));
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // done to the stored file first
+        bool madeAgain;
+    };
+    const std::vector<Case> cases = {
+        {"a stored clip is read", [] {}, false},
+        {"a cut file is made again", [&] { fs::resize_file(file, fs::file_size(file) / 2); }, true},
+        {"a file of another recipe is made again", [&] {
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(16);  // the fingerprint
+             f.put('\x5a');
+         }, true},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        fw::ClipLibrary::Clear();
+        const int count = fw::ClipLibrary::SynthesisedCount();
+        EXPECT_EQ(fw::ClipLibrary::Get("tap")->Samples(), made) << c.what;
+        EXPECT_EQ(fw::ClipLibrary::SynthesisedCount() - count, c.madeAgain ? 1 : 0) << c.what;
+    }
+    // A stale file of the same clip (an older synthesiser) goes when the new one is written.
+    const fs::path stale = dir / "tap-00000000deadbeef.pcm";
+    std::ofstream(stale) << "old";
+    fs::remove(file);
+    fw::ClipLibrary::Clear();
+    fw::ClipLibrary::Get("tap")->Samples();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(stale));
+
+    // The worker makes clips handed to it; a ready clip is not handed twice.
+    fw::ClipLibrary::Clear();
+    auto hint = fw::ClipLibrary::Get("hint");
+    fw::ClipLibrary::MakeSoon(hint);
+    fw::ClipLibrary::WaitForWorker();
+    EXPECT_TRUE(hint->Ready());
+
+    fw::ClipLibrary::SetCacheFolder("");
+    fw::ClipLibrary::Clear();
+    fs::remove_all(dir);
 }
 
 }  // namespace

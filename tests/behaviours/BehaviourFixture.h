@@ -6,6 +6,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -188,7 +190,7 @@ protected:
 // call it outside a BehaviourFixture test (one engine at a time).
 inline int PlayGallery(const std::string& name, std::string* output = nullptr) {
     namespace fs = std::filesystem;
-    fs::path data = fs::temp_directory_path() / ("fumewick-gallery-" + name);
+    fs::path data = fs::temp_directory_path() / ("fumewick-gallery-" + name + "-" + std::to_string(::getpid()));
     fw::AppOptions o;
     o.headless = true;
     o.fresh = true;

@@ -2,6 +2,8 @@
 // (assets/gallery/<Name>.txt) passes through the real app, input and harness.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/app/App.h"
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 TEST(BehaviourGallery, EveryGallerySceneWalksThroughItsScript) {
     for (const char* name : {"Taps", "Swipes", "Pinch"}) {
         SCOPED_TRACE(name);
-        fs::path dir = fs::temp_directory_path() / (std::string("fumewick-gallery-") + name);
+        fs::path dir = fs::temp_directory_path() / (std::string("fumewick-gallery-") + name + "-" + std::to_string(::getpid()));
         fw::AppOptions o;
         o.headless = true;
         o.fresh = true;

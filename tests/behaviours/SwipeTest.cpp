@@ -9,6 +9,8 @@
 #include "behaviours/ViewDrag.h"
 #include "core/Level.h"
 #include "early_levels/Lv2_RomOut.h"
+#include "idioms/Polls.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/behaviours/BehaviourFixture.h"
@@ -209,6 +211,25 @@ TEST_F(SwipeTest, SwipeSlashesOnlyPastTheDeadZoneWhileOverAListedObject) {
     Frame();
     EXPECT_FALSE(swipe->isDraging);
     EXPECT_EQ(swipe->swipeDelta, (fw::Vec2{0, 0}));
+}
+
+// A fast flick leaves its object before the detector decides: where the stroke went down
+// still says which object it began on.
+TEST_F(SwipeTest, AFlickIsJudgedByWhereItBegan) {
+    Build(R"({"name": "Scene", "rect": [720, 1280],
+              "components": [{"type": "Swipe", "objColliders": ["Scene/Door"], "distance": 50}],
+              "children": [
+                {"name": "Duck", "rect": {"size": [140, 140], "pos": [-200, 0]}, "image": "🐤", "collider": true},
+                {"name": "Door", "rect": {"size": [140, 140], "pos": [200, 0]}, "image": "🚪", "collider": true}]})");
+    auto* swipe = Get<Swipe>("Scene");
+    auto* duck = Find("Duck")->GetComponent<fw::Collider2D>();
+    auto* door = Find("Door")->GetComponent<fw::Collider2D>();
+    Slide({160, 640}, {300, 0}, 3, false);  // from the duck, off it within three frames
+    EXPECT_FALSE(idiom::FingerOn(duck, Find("Scene")));
+    EXPECT_TRUE(idiom::ProbeAt(duck, Find("Scene"), swipe->pressPx));
+    EXPECT_FALSE(idiom::ProbeAt(door, Find("Scene"), swipe->pressPx));
+    Up(0, {460, 640});
+    Frame();
 }
 
 TEST_F(SwipeTest, SwipeOverTwoOverlappingListedObjectsReportsOnce) {

@@ -9,8 +9,8 @@
 
 #include "app/Autoplay.h"
 #include "idioms/Idioms.h"
-#include "levels/Level_107.h"
-#include "levels/Level_78.h"
+#include "levels/tap/Level_107.h"
+#include "levels/touch/Level_78.h"
 #include "platform/scene/Node.h"
 
 using game::idiom::Drop;

@@ -2,6 +2,8 @@
 // subtrees held still.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Binding.h"
@@ -40,6 +42,27 @@ public:
     void Hide(Node* n) { n->SetActive(false); }
 };
 FW_REGISTER(Probe);
+
+// Handlers bound with a fixed argument: several names, one body.
+class Decoys : public Component {
+    FW_CLASS(Decoys)
+public:
+    Ref<Node> shelf;
+    std::vector<int> dragged;
+    std::vector<Binding> onPoke;
+    void Reflect(Reflector& r) override {
+        r.field("shelf", shelf);
+        r.field("onPoke", onPoke);
+        r.handler("DragItem1", &Decoys::DragDecoy, 1);
+        r.handler("DragItem2", &Decoys::DragDecoy, 2);
+        r.handler("HideShelf", &Decoys::Hide, &Decoys::shelf);
+    }
+    void DragDecoy(int i) { dragged.push_back(i); }
+    void Hide(Node* n) {
+        if (n) n->SetActive(false);
+    }
+};
+FW_REGISTER(Decoys);
 
 const char* kTemplate = R"J({
   "name": "Root",
@@ -84,6 +107,26 @@ TEST(Scene, CopyRemapsInsideReferencesAndKeepsOutsideOnes) {
     EXPECT_EQ(rootProbe->count, 5);
     EXPECT_FALSE(b->Find("A")->ActiveSelf());
     EXPECT_TRUE(a->Find("A")->ActiveSelf());
+}
+
+TEST(Scene, AFixedArgumentHandlerPassesItsArgumentAndTakesNoneFromTheTemplate) {
+    Engine engine;
+    std::vector<std::string> errors;
+    auto proto = Resources::Build(R"({"name": "R", "components": [{"type": "Decoys", "shelf": "S",
+        "onPoke": ["Decoys.DragItem2", "Decoys.DragItem1", "Decoys.HideShelf"]}],
+        "children": [{"name": "S"}]})", "t.json", &errors);
+    ASSERT_TRUE(proto) << (errors.empty() ? "" : errors[0]);
+    Node* r = Resources::Instantiate(proto.get(), nullptr);
+    auto* d = r->GetComponent<Decoys>();
+    InvokeAll(d->onPoke, r);
+    EXPECT_EQ(d->dragged, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(r->Find("S")->ActiveSelf());  // the node field, read when the handler runs
+    // The argument is the handler's own: a template cannot pass another one.
+    errors.clear();
+    EXPECT_FALSE(Resources::Build(R"J({"name": "R", "components": [{"type": "Decoys",
+        "onPoke": "Decoys.DragItem1(3)"}]})J", "t.json", &errors) && errors.empty());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("does not fit"), std::string::npos) << errors[0];
 }
 
 TEST(Scene, TemplateFaultsNameFileNodeAndField) {
@@ -353,4 +396,108 @@ TEST(Scene, AHeldStillSubtreeGetsItsCreationStepsButNothingOnItMoves) {
     EXPECT_FLOAT_EQ(copy->Find("Ball")->localPosition.y, 5);
     EXPECT_EQ(engine.System<Physics2D>()->BodyOf(copy->Find("Ball")), -1);
     EXPECT_FLOAT_EQ(copy->Find("Kite")->localPosition.y, 0);
+}
+
+namespace {
+
+// A step that does something each frame unless told it is idle.
+class Ticker : public Component {
+    FW_CLASS(Ticker)
+public:
+    FrameNeed need = FrameNeed::Next();
+    bool own = false;  // answer with need instead of the default
+    void Update() override {}
+    FrameNeed WantsFrame() const override { return own ? need : Component::WantsFrame(); }
+};
+FW_REGISTER(Ticker);
+
+Routine WaitTwoSeconds() { co_await WaitSeconds(2); }
+Routine EveryFrame() {
+    for (;;) co_await NextFrame{};
+}
+
+}  // namespace
+
+TEST(Scene, TheEngineSaysWhenThePictureMustChangeNext) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, Node*)> setUp;
+        bool next, idle;
+        double in;
+    };
+    constexpr double kNever = FrameNeed::kNever;
+    const std::vector<Case> cases = {
+        {"nothing", [](Engine&, Node*) {}, false, false, kNever},
+        {"a component without frame steps", [](Engine&, Node* n) { n->AddComponent<Probe>(); }, false, false, kNever},
+        {"a frame step that does not say", [](Engine&, Node* n) { n->AddComponent<Ticker>(); }, true, false, kNever},
+        {"a decoration", [](Engine&, Node* n) {
+             auto* t = n->AddComponent<Ticker>();
+             t->own = true;
+             t->need = FrameNeed::Idle();
+         }, false, true, kNever},
+        {"a hidden frame step", [](Engine&, Node* n) {
+             n->AddComponent<Ticker>();
+             n->SetActive(false);
+         }, false, false, kNever},
+        {"a held still frame step", [](Engine& e, Node* n) {
+             n->AddComponent<Ticker>();
+             e.HoldStill(n);
+         }, false, false, kNever},
+        {"a timed routine", [](Engine&, Node* n) { n->AddComponent<Probe>()->StartRoutine(WaitTwoSeconds()); },
+         false, false, 2.0},
+        {"a routine each frame", [](Engine&, Node* n) { n->AddComponent<Probe>()->StartRoutine(EveryFrame()); },
+         true, false, kNever},
+        {"a tween", [](Engine&, Node* n) { Tw::MoveX(n, 3, 1); }, true, false, kNever},
+        {"a tween for ever", [](Engine&, Node* n) { Tw::MoveX(n, 3, 1)->SetLoops(-1); }, false, true, kNever},
+        {"a tween waiting", [](Engine&, Node* n) { Tw::MoveX(n, 3, 1)->SetDelay(3); }, false, false, 3.0},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.AddSystem<TweenManager>();
+        Node* n = engine.CreateNode("n");
+        c.setUp(engine, n);
+        engine.Tick(1 / 60.f);  // starts everything
+        const FrameNeed need = engine.WantsFrame();
+        EXPECT_EQ(need.next, c.next) << c.what;
+        EXPECT_EQ(need.idle, c.idle) << c.what;
+        if (c.in == kNever) EXPECT_EQ(need.in, kNever) << c.what;
+        else EXPECT_NEAR(need.in, c.in - 1 / 60.0, 0.02) << c.what;
+    }
+    // Needs combine: the sooner wins and the full rate beats the idle rate.
+    FrameNeed both = FrameNeed::Idle();
+    both.Add(FrameNeed::In(0.02));
+    EXPECT_DOUBLE_EQ(both.Delay(0.1), 0.02);
+    EXPECT_DOUBLE_EQ(FrameNeed::Idle().Delay(0.1), 0.1);
+    both.Add(FrameNeed::Next());
+    EXPECT_DOUBLE_EQ(both.Delay(0.1), 0);
+}
+
+TEST(Scene, AFrameAfterALongSleepMovesTheClockButCatchesUpFewFixedSteps) {
+    Engine engine;
+    engine.CreateNode("c")->AddComponent<StepLog>();
+    auto fixedSteps = [] { return std::count(g_events.begin(), g_events.end(), std::string("F c")); };
+    engine.Tick(1 / 60.f);
+    const double before = Time::time;
+    g_events.clear();
+    engine.Tick(5.0f);  // the window slept five seconds
+    EXPECT_NEAR(Time::time - before, 5.0, 1e-6);
+    EXPECT_EQ(fixedSteps(), Engine::kMaxFixedSteps);
+    g_events.clear();
+    engine.Tick(0.1f);  // the longest frame of a busy window still gets all its steps
+    EXPECT_EQ(fixedSteps(), 5);
+}
+
+TEST(Scene, ASequenceWhoseLaterTargetWentGoesOnBesideAStillSubtree) {
+    // A sequence asks every tween in it whether it is bound to what is held still, also
+    // those whose target is gone before their turn.
+    Engine engine;
+    engine.AddSystem<TweenManager>();
+    engine.HoldStill(engine.CreateNode("still"));
+    Node* first = engine.CreateNode("first");
+    Node* later = engine.CreateNode("later");
+    Tw::Sequence()->Append(Tw::MoveX(first, 3, 1))->Append(Tw::MoveX(later, 3, 1));
+    engine.Tick(1 / 60.f);
+    later->Destroy();
+    for (int i = 0; i < 30; ++i) engine.Tick(1 / 60.f);
+    EXPECT_GT(first->localPosition.x, 0.5f);
 }

@@ -77,6 +77,21 @@ TEST_F(GameScene, WinTimelineTickAtZeroSwapAtOneSecondPopupAtTwoAndAHalf) {
                 t == "Righteous Distress") << t;
 }
 
+TEST_F(GameScene, WithSilentAudioNoSoundIsEverMade) {
+    // Start-up, the home music, a level load and its win sound play on the silent device
+    // without a single clip being synthesised: nothing waits for sounds nobody hears.
+    fixtures[1] = kBase;
+    fw::ClipLibrary::Clear();
+    const int made = fw::ClipLibrary::SynthesisedCount();
+    Open();
+    PlayFromHome();
+    PressInLevel("Win");
+    Wait(1.5f);
+    EXPECT_TRUE(fw::AudioLog::Contains("music_home"));
+    EXPECT_TRUE(fw::AudioLog::Contains("win2"));
+    EXPECT_EQ(fw::ClipLibrary::SynthesisedCount(), made);
+}
+
 TEST_F(GameScene, HudButtonsDoNothingOnceTheWinHasStarted) {
     fixtures[4] = kBase;
     SectionSettings::SetLastLevel(4);

@@ -1,9 +1,0 @@
-#include "levels/Level_113.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_113);
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "levels/Level_147.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_147);
-
-}  // namespace game

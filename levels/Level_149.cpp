@@ -1,9 +1,0 @@
-#include "levels/Level_149.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_149);
-
-}  // namespace game

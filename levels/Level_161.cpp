@@ -1,9 +1,0 @@
-#include "levels/Level_161.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_161);
-
-}  // namespace game

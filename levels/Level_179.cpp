@@ -1,9 +1,0 @@
-#include "levels/Level_179.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_179);
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "levels/Level_198.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_198);
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "levels/Level_206.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_206);
-
-}  // namespace game

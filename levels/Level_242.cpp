@@ -1,9 +1,0 @@
-#include "levels/Level_242.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_242);
-
-}  // namespace game

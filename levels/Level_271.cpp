@@ -1,9 +1,0 @@
-#include "levels/Level_271.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_271);
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "levels/Level_291.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_291);
-
-}  // namespace game

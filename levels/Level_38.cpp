@@ -1,9 +1,0 @@
-#include "levels/Level_38.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_38);
-
-}  // namespace game

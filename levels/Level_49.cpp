@@ -1,9 +1,0 @@
-#include "levels/Level_49.h"
-
-#include "platform/scene/Registry.h"
-
-namespace game {
-
-FW_REGISTER(Level_49);
-
-}  // namespace game

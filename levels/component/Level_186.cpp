@@ -1,0 +1,21 @@
+// Level_186: the level's components finish it by themselves (here a pinch zoom that wins when
+// the tiny balloon is spread to twice its size). The script has nothing to add: its
+// first-enable step and frame update are empty.
+#include "core/Level.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+// The template keeps the after picture hidden itself.
+
+class Level_186 : public Level {
+    FW_CLASS(Level_186)
+public:
+    void Start() override {}
+
+    void Update() override {}
+};
+
+FW_REGISTER(Level_186);
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// Level_128: the railway has a gap and the train waits. The loose piece of track slides
+// sideways along the sleepers; slid into the gap it closes the line and the level is won,
+// otherwise it slides back.
+#include "core/Level.h"
+#include "idioms/Idioms.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+class Level_128 : public Level {
+    FW_CLASS(Level_128)
+public:
+    fw::Ref<fw::Node> objDrag, target;
+    float offsetWin = 0.5f;          // reach of the target, world units (template)
+    fw::Vec2 posDefault;
+
+    void Reflect(fw::Reflector& r) override {
+        Level::Reflect(r);
+        r.field("objDrag", objDrag);
+        r.field("target", target);
+        r.field("offsetWin", offsetWin);
+        r.handler("Drag", &Level_128::Drag);
+        r.handler("EndDrag", &Level_128::EndDrag);
+    }
+
+    void Validate(fw::ValidationReport& report) const override {
+        idiom::Need(report, {{"objDrag", &objDrag}, {"target", &target}});
+    }
+
+    void Start() override { posDefault = idiom::DefaultPosition(objDrag); }
+
+    void Drag() {
+        if (IsHintShown()) HideHint();
+        slide_.Drag(objDrag);
+    }
+
+    void EndDrag() {
+        slide_.End();
+        if (!idiom::Dropped(objDrag, target, offsetWin)) {
+            idiom::Miss(objDrag, posDefault);
+            return;
+        }
+        idiom::WinCheck();
+        idiom::LockRelay(objDrag);
+    }
+
+private:
+    idiom::Slide slide_ = idiom::Slide::X();
+};
+
+FW_REGISTER(Level_128);
+
+}  // namespace game

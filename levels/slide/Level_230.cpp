@@ -1,0 +1,65 @@
+// Level_230: the ship is ready but its sail is down. The sail slides up the mast (never
+// below where it lies, never past the top); hoisted high enough it fills with wind and the
+// level is won, otherwise it drops back down.
+#include "core/Level.h"
+#include "idioms/Idioms.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+class Level_230 : public Level {
+    FW_CLASS(Level_230)
+public:
+    fw::Ref<fw::Node> objDrag;
+    fw::Vec2 posDefault;             // the sail's default world position
+
+    // The hoist counts from this local y; the sail stops at the top, parent units.
+    static constexpr float kWinY = 140;
+    static constexpr float kTopY = 260;
+
+    void Reflect(fw::Reflector& r) override {
+        Level::Reflect(r);
+        r.field("objDrag", objDrag);
+        r.handler("Drag", &Level_230::Drag);
+        r.handler("EndDrag", &Level_230::EndDrag);
+    }
+
+    void Validate(fw::ValidationReport& report) const override {
+        idiom::Need(report, {{"objDrag", &objDrag}});
+    }
+
+    void Start() override {
+        if (objDrag) posDefault = objDrag->Position().xy();
+    }
+
+    void Drag() {
+        if (!objDrag) return;
+        slide_.Drag(objDrag);
+        fw::Vec3 w = objDrag->Position();
+        if (w.y < posDefault.y) {
+            w.y = posDefault.y;
+            objDrag->SetPosition(w);
+        }
+        if (objDrag->localPosition.y >= kTopY)
+            objDrag->localPosition = {objDrag->localPosition.x, kTopY, 0};
+    }
+
+    void EndDrag() {
+        slide_.End();
+        if (objDrag && objDrag->localPosition.y >= kWinY) {
+            HideHint();
+            idiom::LockRelay(objDrag);
+            idiom::WinCheck();
+            return;
+        }
+        idiom::PlayFail();
+        if (objDrag) objDrag->SetPosition({posDefault.x, posDefault.y, 0});
+    }
+
+private:
+    idiom::Slide slide_ = idiom::Slide::Y();
+};
+
+FW_REGISTER(Level_230);
+
+}  // namespace game

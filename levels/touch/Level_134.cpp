@@ -1,0 +1,91 @@
+// Level_134: tug of war, and our side is losing. A swipe to the left along the rope (its own
+// swipe tracker, judged by `test`) lets every further drag on the rope haul it in: the rope
+// stretches our way a little per drag event, and at twice its length the other team falls
+// over. Swiping left without hauling does not win.
+#include <cmath>
+
+#include "core/Flags.h"
+#include "core/Level.h"
+#include "idioms/Idioms.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Registry.h"
+
+namespace fw {
+}
+
+namespace game {
+
+class Level_134 : public Level, public flags::Level_134 {
+    FW_CLASS(Level_134)
+public:
+    static constexpr float kHaulStep = 0.05f;     // x scale per drag event
+    static constexpr float kHaulTurn = 0.3f;      // degrees per drag event
+    static constexpr float kHauledScale = 2.f;    // the rope's length at which the other side falls
+
+    fw::Ref<fw::Node> Cord;            // the rope, stretched by hauling
+    fw::Ref<fw::Node> Cord1, Cord2;    // the other team standing, fallen over
+    fw::Vec2 startTouch, swipeDelta;   // the tracker, screen pixels (y up)
+    bool isDraging = false;
+    bool isSound = false;              // the swipe sound has played in this level
+    fw::Ref<fw::AudioSource> audioSource;
+    bool boolItem = false;
+    fw::Vec3 scale, angles;            // Cord's stored local scale and angles
+    // Class-wide swipe flags of this copy of the tracker, cleared when first enabled.
+
+    void Reflect(fw::Reflector& r) override {
+        Level::Reflect(r);
+        r.field("Cord", Cord);
+        r.field("Cord1", Cord1);
+        r.field("Cord2", Cord2);
+        r.handler("test", &Level_134::test);
+        r.handler("DargCord", &Level_134::DargCord);
+    }
+
+    void Validate(fw::ValidationReport& report) const override {
+        idiom::Need(report, {{"Cord", &Cord},
+                           {"Cord1", &Cord1},
+                           {"Cord2", &Cord2}});
+    }
+
+    void Start() override {
+        flags::Level_134::ClearAtStart();
+        boolItem = isSound = isDraging = false;
+        audioSource = idiom::LevelAudio(this);
+        scale = Cord->localScale;
+        angles = Cord->localEuler;
+    }
+
+    void Update() override {
+        if (!idiom::Live(this)) return;
+        idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
+    }
+
+    void test() {
+        if (!isSound) {
+            isSound = true;
+            idiom::PlayLevelAudio(audioSource);
+        }
+        if (std::fabs(swipeDelta.x) <= std::fabs(swipeDelta.y)) return;
+        if (swipeDelta.x < 0)
+            swipeL = swipe = true;
+        else
+            swipeL = false;
+    }
+
+    void DargCord() {
+        if (boolItem || !swipeL || scale.x > kHauledScale) return;
+        scale.x += kHaulStep;
+        angles.z -= kHaulTurn;
+        Cord->localScale = scale;
+        Cord->localEuler = angles;
+        if (scale.x < kHauledScale) return;
+        idiom::Replace(Cord1, Cord2);
+        boolItem = true;
+        HideHint();
+        idiom::WinCheck();
+    }
+};
+
+FW_REGISTER(Level_134);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// PinchScaleLevel: this game's own copy of the pinch zoom, as a level script. While the
+// pinch area is pressed, two fingers spread (or, where the level says so, pinch) the node
+// `parentObject`; at twice (or half) its size the level is solved, and the other gesture
+// does nothing. The press plays `audioClip` once. The template gives the gesture (`grow`:
+// true to spread, false to pinch) and may change the step and the limits; a level of this
+// rule is one FW_LEVEL line unless it adds handlers of its own.
+#pragma once
+#include "core/Level.h"
+
+namespace game {
+
+class PinchScaleLevel : public Level {
+public:
+    fw::Ref<fw::Node> parentObject;     // the node the gesture scales
+    fw::ClipPtr audioClip;              // played once per press
+    bool _bool = false;                 // the pinch area is pressed
+    bool _boolItem = false;             // solved
+    bool isAudio = false;
+    float scale_factor, MAXSCALE, MIN_SCALE;  // scale step per moved frame, limits
+    bool grow = false;                  // spread to twice the size; false: pinch to half
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Update() override;
+
+    void Drag();
+    void Exit();
+
+    PinchScaleLevel();
+};
+
+}  // namespace game
