@@ -98,6 +98,7 @@ test('levels 1 to 3 by touch at phone size, and the progress survives a reload',
   await visibility(true);
   assert.equal((await query(t.page, 'state')).paused, true);
   await visibility(false);
+  await frames(t.page, 3);  // SDL's own window events of the change come in with a frame
   assert.equal((await query(t.page, 'state')).paused, false);
   // Level 1: a slide beside the rope cuts nothing; a slice across it drops the present.
   await drag(t, await canvasPoint(t, 140, -360), await canvasPoint(t, 290, -360));
