@@ -48,6 +48,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(const fw::Contact2D& c) override;
+    // Its steps only answer its two flags.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(_boolPlayer || _boolPlayer1); }
 
 private:
     fw::Routine DelayPlayer();
@@ -93,6 +95,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // Its steps only answer its flag(s).
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(Flag()); }
 
 protected:
     // The class's own flag.
@@ -114,6 +118,7 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void FixedUpdate() override;
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(Flag() || _boolOther1 || _boolOther2); }
 
 protected:
     bool& Flag() const override { return _boolOther; }

@@ -28,6 +28,10 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // Its update only answers the two hint flags.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(flags::GamePlay::_boolHint || _boolHintOff);
+    }
 };
 
 class ManaHint_1 : public fw::Component, public flags::ManaHint_1 {

@@ -70,6 +70,12 @@ public:
     // node (0: any move, as the detectors always did).
     float minLength = 0;
 
+    // Tracking needs frames while a finger is down and in the frame after a decision (which
+    // clears it); otherwise the tracker waits for input.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(isDraging || tap || swipeLeft || swipeRight || swipeUp || swipeDown);
+    }
+
     // Read-only views of the tracker.
     bool Tap() const { return tap; }
     bool SwipeLeft() const { return swipeLeft; }

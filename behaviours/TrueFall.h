@@ -33,6 +33,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // Its step only answers _boolTrue.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(_boolTrue); }
 
     // Spawns the tick at Pos.
     void Trues();

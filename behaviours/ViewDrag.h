@@ -30,6 +30,12 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;
+    // After the swipe the view grows frame by frame until it slides away.
+    fw::FrameNeed WantsFrame() const override {
+        fw::FrameNeed need = SwipeTracker::WantsFrame();
+        need.Add(fw::FrameNeed::When(swipe && !_boolDum));
+        return need;
+    }
     void test();
 
 private:

@@ -46,6 +46,8 @@ public:
     void Exit();
     // The pinch step of this frame.
     void checkForMultiTouch();
+    // Pinch steps run only while a drag is under way on the node.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(_bool); }
     // Sets parentObject's local scale (the pivot equals prevPos, so it does not move).
     void scaleFromPosition(fw::Vec3 scale, fw::Vec3 fromPos);
 

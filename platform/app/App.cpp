@@ -423,7 +423,17 @@ void App::HandleResize(int w, int h) {
 void App::StepFrame() {
     const double start = FrameStats::SinceStart();
     AppPause::PollSignals();
-    engine_->Frame(kFrameSeconds);
+    float dt = kFrameSeconds;
+    if (options_.sleepWhenIdle) {
+        // Skip the frames an idle window would sleep through; the next frame that runs
+        // covers them, as the window's does.
+        idleSeconds_ += kFrameSeconds;
+        const double due = std::max(engine_->WantsFrame().Delay(kIdleFrameSeconds), static_cast<double>(kFrameSeconds));
+        if (idleSeconds_ + 1e-6 < due) return;
+        dt = static_cast<float>(idleSeconds_);
+        idleSeconds_ = 0;
+    }
+    engine_->Frame(dt);
     engine_->EndFrame();
     // The window's frames are counted where they are drawn.
     if (options_.headless) {

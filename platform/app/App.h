@@ -155,6 +155,7 @@ private:
     bool initialised_ = false;
     bool quit_ = false;
     double lastFrameAt_ = -1;   // FrameStats::SinceStart() of the last real-time frame
+    double idleSeconds_ = 0;    // --sleep-when-idle: simulated time since the last frame ran
     FrameStats stats_{false};
     AppPause::Subscription flushOnPause_;  // the settings store is flushed on pause
 };

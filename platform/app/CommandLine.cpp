@@ -132,6 +132,8 @@ std::string UsageText() {
         {"--stats", "log once a second what the loop did: frames drawn, their mean and longest cost, "
                     "time slept, CPU of the whole process (all threads) as a share of one core, "
                     "resident memory; and once the time from the start to the first frame"},
+        {"--sleep-when-idle", "headless: run only the frames an idle window would run (the rest are "
+                              "slept through), to check that nothing waits for a frame it did not ask for"},
     };
     for (auto& o : Registered()) rows.push_back({o.name + (o.takesValue ? " " + o.valueName : ""), o.help});
     rows.push_back({"--version", "print the version and exit"});
@@ -184,6 +186,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--check-assets") o.checkAssets = true;
         else if (a == "--fresh") o.fresh = true;
         else if (a == "--stats") o.stats = true;
+        else if (a == "--sleep-when-idle") o.sleepWhenIdle = true;
         else if (a == "--unlock-all") o.unlockAll = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;

@@ -22,6 +22,7 @@ struct AppOptions {
     uint32_t seed = 1;
     bool fresh = false;       // wipe the stored settings first
     bool stats = false;       // the once-a-second frame and CPU readout in the log
+    bool sleepWhenIdle = false;  // headless: skip the frames an idle window would skip
     bool unlockAll = false;
     std::string scene;        // empty: "GamePlay" if it exists, else "Demo"
     int frames = -1;          // frames to run (headless: after the script), -1: default

@@ -26,6 +26,8 @@ struct FrameNeed {
     static FrameNeed Idle() { return {false, true, kNever}; }
     static FrameNeed In(double seconds) { return {false, false, std::max(0.0, seconds)}; }
     static FrameNeed None() { return {}; }
+    // Next() when busy, else None(): for a step that only does something while a flag is up.
+    static FrameNeed When(bool busy) { return busy ? Next() : None(); }
 
     void Add(const FrameNeed& o) {
         next = next || o.next;
