@@ -30,6 +30,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/web/BrowserPage.h"
 #include "screens/GameController.h"
@@ -63,7 +65,6 @@ App* PlayApp();
 
 struct PlayRun {
     std::unique_ptr<App> app;
-    double last = 0;
     long frames = 0;
     bool figures = false;
     FrameFigures frameFigures;
@@ -82,14 +83,9 @@ void PlayFrame(void* arg) {
     // changes (or input came), as in the desktop's window; the page idles otherwise.
     const bool input = run.app->PumpWindowEvents();
     ClipLibrary::MakeQueued();  // one sound made ahead at each animation frame
-    if (run.frames > 0 && !input && run.app->SecondsUntilNextFrame() > 0) return;
-    const double now = web::PageNow();
-    const float dt = run.frames == 0 ? App::kFrameSeconds
-                                     : std::min(App::kMaxFrameSeconds, static_cast<float>((now - run.last) / 1000.0));
-    run.last = now;
-    run.app->RunFrame(dt, false);
-    const double spent = web::PageNow() - now;
-    if (run.figures) run.frameFigures.Add(spent);
+    const double start = web::PageNow();
+    if (!run.app->RunDueFrame(input)) return;
+    if (run.figures) run.frameFigures.Add(web::PageNow() - start);
     if (++run.frames == 1) web::FirstFrameShown();
 }
 
@@ -175,6 +171,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const
         nlohmann::json j{{"x", px.x * css}, {"y", px.y * css}, {"unitX", unit.x * css},
                          {"unitY", -unit.y * css}, {"shown", n->ActiveInHierarchy()}};
         if (auto* label = n->GetComponentInChildren<Label>()) j["text"] = label->text;
+        // A button a finger can press now: switched on, and grown from nothing (its scale
+        // against its canvas's).
+        if (auto* button = n->GetComponent<Button>()) {
+            const auto* canvas = n->GetComponentInParent<Canvas>();
+            const Vec3 s = n->LossyScale(), c = canvas ? canvas->node()->LossyScale() : Vec3{1, 1, 1};
+            j["pressable"] = button->IsInteractable() && s.x > 0.01f * c.x && s.y > 0.01f * c.y;
+        }
         out = j.dump();
     } else if (w == "point") {
         // A point of the walkthroughs' template coordinates ("x,y": canvas units, origin at

@@ -541,18 +541,24 @@ bool App::RunWindowLoop(int maxFrames) {
         AppPause::PollSignals();
         AudioDevice::Shared().Update();
         stats_.Tick();
-        if (WindowAwayFromScreen()) {
-            lastFrameAt_ = -1;  // the game clock stands still while nobody sees it
-            continue;
-        }
-        if (!frameNow && SecondsUntilNextFrame() > 0) continue;
-        const double now = FrameStats::SinceStart();
-        float dt = kFrameSeconds;
-        // A frame covers the time since the one before, sleep included.
-        if (lastFrameAt_ >= 0) dt = static_cast<float>(std::max(0.0, now - lastFrameAt_));
-        RunFrame(dt, false);
+        RunDueFrame(frameNow);
     }
     return false;
+}
+
+bool App::RunDueFrame(bool input) {
+    if (WindowAwayFromScreen()) {
+        lastFrameAt_ = -1;  // the game clock stands still while nobody sees it
+        return false;
+    }
+    if (!input && SecondsUntilNextFrame() > 0) return false;
+    const double now = FrameStats::SinceStart();
+    float dt = kFrameSeconds;
+    // A frame covers the time since the one before, sleep included: a timed change (a
+    // delayed tween, a routine's wait) comes when it is due, however long the sleep.
+    if (lastFrameAt_ >= 0) dt = static_cast<float>(std::max(0.0, now - lastFrameAt_));
+    RunFrame(dt, false);
+    return true;
 }
 
 bool App::PumpWindowEvents() {

@@ -59,6 +59,16 @@ async function tapNode(t, name) {
   await tap(t, p);
 }
 
+// Taps a button once a finger can press it (it may be growing in or not yet switched on),
+// as a player waits for it.
+async function tapButton(t, name) {
+  let b;
+  for (let i = 0; i < 300 && !(b = await nodePoint(t.page, name)).pressable; ++i) await frames(t.page, 2);
+  assert.ok(b.pressable, `${name} cannot be pressed`);
+  await frames(t.page, 10);  // the last of its tween
+  await tap(t, await nodePoint(t.page, name));
+}
+
 // After a win: the popup's Next button (the rate prompt, if it came up, is closed first).
 async function next(t, solved) {
   await waitConsole(t.lines, new RegExp(`Level ${solved} solved`), { timeout: 15000 });
@@ -66,7 +76,7 @@ async function next(t, solved) {
     const rate = await query(t.page, 'node', 'btnClose');
     if (rate.shown) { await tap(t, rate); continue; }
     const n = await query(t.page, 'node', 'buttonNext');
-    if (n.shown) { await frames(t.page, 30); await tap(t, await nodePoint(t.page, 'buttonNext')); return; }
+    if (n.shown) { await tapButton(t, 'buttonNext'); return; }
     await frames(t.page, 5);
   }
   throw new Error('the win popup did not come up');
@@ -159,9 +169,8 @@ test('links open in a new tab without a handle back, and Share downloads the pic
   let rate;
   for (let i = 0; i < 300 && !(rate = await query(t.page, 'node', 'btnRate')).shown; ++i) await frames(t.page, 5);
   assert.ok(rate.shown, 'the rate prompt did not come up');
-  await frames(t.page, 30);
   const tab = t.context.waitForEvent('page');
-  await tap(t, await nodePoint(t.page, 'btnRate'));
+  await tapButton(t, 'btnRate');
   const opened = await tab;
   await opened.waitForLoadState();
   assert.deepEqual(await opened.evaluate(() => [window.opener, document.referrer]), [null, ''],
@@ -172,9 +181,8 @@ test('links open in a new tab without a handle back, and Share downloads the pic
   await opened.close();
 
   // Share: headless Chromium on Linux shares no files, so the picture is downloaded.
-  const share = await nodePoint(t.page, 'buttonShare');
   const download = t.page.waitForEvent('download');
-  await tap(t, share);
+  await tapButton(t, 'buttonShare');
   const d = await download;
   assert.equal(d.suggestedFilename(), 'fumewick.png');
   const png = fs.readFileSync(await d.path());
