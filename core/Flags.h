@@ -246,12 +246,6 @@ struct Lv34_Drag {
 
 // --- level scripts -----------------------------------------------------------------------------
 
-struct Level_41 {
-    // The done flag, shared by the level and its capture copy.
-    static inline bool _boolItem = false;
-    static void ClearAtStart() { _boolItem = false; }
-};
-
 // Levels 134 and 168 keep their own copy of the swipe tracker's flags.
 struct Level_134 {
     static inline bool swipe = false, swipeD = false, swipeR = false, swipeU = false,

@@ -1,6 +1,7 @@
 #include "idioms/Look.h"
 
 #include "idioms/Idioms.h"
+#include "platform/input/PointerRelay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
@@ -78,6 +79,14 @@ void HideAll(std::initializer_list<fw::Node*> nodes) {
 void SetButton(fw::Node* n, bool interactable) {
     if (!n) return;
     if (auto* b = n->GetComponent<fw::Button>()) b->interactable = interactable;
+}
+
+void SetTappable(fw::Node* n, bool on) {
+    if (!n) return;
+    SetButton(n, on);
+    std::vector<fw::PointerRelay*> relays;
+    n->GetComponentsInChildren(relays);
+    for (auto* r : relays) r->SetEnabled(on);
 }
 
 void SetPicture(fw::Node* n, const fw::Sprite& picture) {

@@ -66,6 +66,11 @@ void HideAll(std::initializer_list<fw::Node*> nodes);
 // A button that stops (or starts again) responding.
 void SetButton(fw::Node* n, bool interactable);
 
+// A tap target that stops (or starts again) responding: its button and the pointer relays of
+// the node and of its children (a node that takes taps through a relay "Tap" entry keeps its
+// button for the pressed look; a big picture takes them on a small child, its hit area).
+void SetTappable(fw::Node* n, bool on);
+
 // The picture of the image on n.
 void SetPicture(fw::Node* n, const fw::Sprite& picture);
 

@@ -59,9 +59,14 @@ fw::Routine RaiseAfter(float seconds, bool& flag) {
 
 void ItemSuccess(Level* level, bool& done, std::initializer_list<fw::Node*> hide,
                  std::initializer_list<fw::Node*> show) {
+    ItemSuccess(level, done, std::vector<fw::Node*>(hide), std::vector<fw::Node*>(show));
+}
+
+void ItemSuccess(Level* level, bool& done, const std::vector<fw::Node*>& hide,
+                 const std::vector<fw::Node*>& show) {
     done = true;
-    HideAll(hide);
-    ShowAll(show);
+    for (fw::Node* n : hide) Hide(n);
+    for (fw::Node* n : show) Show(n);
     if (level) level->HideHint();
     idiom::WinCheck();
 }

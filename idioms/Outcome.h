@@ -64,6 +64,10 @@ constexpr float kSwapQuickSeconds = 0.25f;
 void ItemSuccess(Level* level, bool& done, std::initializer_list<fw::Node*> hide,
                  std::initializer_list<fw::Node*> show);
 
+// The same with lists a rule builds from its template.
+void ItemSuccess(Level* level, bool& done, const std::vector<fw::Node*>& hide,
+                 const std::vector<fw::Node*>& show);
+
 // Target style: HideHint, lock the relays of the listed nodes, then the step report to the
 // script's own OnUpdate.
 void TargetSuccess(Level* level, std::initializer_list<fw::Node*> lock);

@@ -16,12 +16,23 @@ void ItemDropLevel::Reflect(fw::Reflector& r) {
     r.field("decoys", decoys);
     r.field("decoyParent", decoyParent);
     r.field("decoyHome", decoyHome);
+    r.field("decoyHomes", decoyHomes);
+    r.field("carryEuler", carryEuler);
+    r.field("carryParent", carryParent);
+    r.field("itemHome", itemHome);
+    r.field("away", away);
+    r.field("stays", stays);
+    r.field("hideOnWin", hideOnWin);
     r.handler("DragItem", &ItemDropLevel::DragItem);
     r.handler("EndDrag", &ItemDropLevel::EndDrag);
+    r.handler("DragDecoy", &ItemDropLevel::DragDecoy);
+    r.handler("EndDragDecoy", &ItemDropLevel::EndDragDecoy);
 }
 
 void ItemDropLevel::Validate(fw::ValidationReport& report) const {
-    idiom::Need(report, {{"Item", &Item}, {"Pos", &Pos}, {"Item1", &Item1}});
+    idiom::Need(report, {{"Item", &Item}, {"Pos", &Pos}});
+    if (!carryEuler.empty() && carryEuler.size() != 3)
+        report.Problem("carryEuler takes three angles (x, y, z degrees)");
 }
 
 void ItemDropLevel::Start() {
@@ -33,15 +44,23 @@ void ItemDropLevel::Start() {
 
 void ItemDropLevel::DragItem() {
     if (boolItem) return;
-    idiom::Follow(Item);
+    if (carryEuler.size() == 3) Item->localEuler = {carryEuler[0], carryEuler[1], carryEuler[2]};
+    idiom::FollowUnder(Item, carryParent);
 }
 
 void ItemDropLevel::EndDrag() {
     if (boolItem) return;
-    if (idiom::Dropped(Item, Pos, radius))
-        idiom::ItemSuccess(this, boolItem, {Item}, {Item1});
-    else
-        idiom::Miss(Item, v);
+    idiom::GoHome(Item, itemHome);
+    if (idiom::Dropped(Item, Pos, radius, away ? idiom::Drop::Away : idiom::Drop::Within)) {
+        std::vector<fw::Node*> hide, show;
+        if (Item1) show.push_back(Item1);
+        if (!stays) hide.push_back(Item);
+        for (auto& n : hideOnWin) hide.push_back(n);
+        idiom::ItemSuccess(this, boolItem, hide, show);
+        return;
+    }
+    if (!carryEuler.empty()) Item->localEuler = {0, 0, 0};
+    idiom::Miss(Item, v);
 }
 
 void ItemDropLevel::DragDecoy(int i) {
@@ -51,7 +70,8 @@ void ItemDropLevel::DragDecoy(int i) {
 
 void ItemDropLevel::EndDragDecoy(int i) {
     if (boolItem || i < 0 || i >= static_cast<int>(decoyDefaults.size())) return;
-    idiom::MissHome(decoys[i], decoyHome, decoyDefaults[i]);
+    fw::Node* home = i < static_cast<int>(decoyHomes.size()) ? decoyHomes[i].get() : nullptr;
+    idiom::MissHome(decoys[i], home ? home : decoyHome.get(), decoyDefaults[i]);
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
@@ -66,14 +86,47 @@ FW_LEVEL(Level_119, ItemDropLevel);
 // A dark room under an empty ceiling lamp. The light bulb dropped on the socket screws itself in
 // and lights up.
 FW_LEVEL(Level_147, ItemDropLevel);
+// A grey cloud sits in front of the sun and the sunflower droops. Pushed far enough off its
+// place, the cloud stays where it is left and the sun comes out.
+FW_LEVEL(Level_160, ItemDropLevel);
+// A plastic bottle lies on the beach by a turtle. Dropped in the bin it is gone.
+FW_LEVEL(Level_167, ItemDropLevel);
 // A toy car has lost a wheel. The wheel dropped on the empty axle goes back on.
 FW_LEVEL(Level_185, ItemDropLevel);
 // The birthday cake has no candle yet. The candle dropped on top of the cake is lit.
 FW_LEVEL(Level_189, ItemDropLevel);
 // An egg has rolled out of the nest. Dropped back into the nest it is safe.
 FW_LEVEL(Level_191, ItemDropLevel);
+// The cat has settled on the laptop and the homework can't go on. Lifted well off the laptop,
+// the cat goes to curl up in its basket.
+FW_LEVEL(Level_216, ItemDropLevel);
+// A boulder has rolled in front of the mouse hole. Pushed far enough away, it stays where it
+// is left and the mouse can come out.
+FW_LEVEL(Level_218, ItemDropLevel);
+// The dragon lands by the castle and the prince's hands are empty. The dagger, carried tipped,
+// dropped in his hand stays there and the dragon takes fright; the spoon is a decoy.
+FW_LEVEL(Level_267, ItemDropLevel);
+// The campfire is left burning. The extinguisher, carried tipped, set down by the flames puts
+// them out and stays there; the hand fan is a decoy.
+FW_LEVEL(Level_270, ItemDropLevel);
+// The parrot sleeps under the cage cover. Pulled well off the cage, the cover stays where it is
+// left and the parrot wakes up singing.
+FW_LEVEL(Level_281, ItemDropLevel);
 // A hungry bee buzzes about the garden. Brought near the big flower (a generous reach) it settles
 // on it to drink.
 FW_LEVEL(Level_283, ItemDropLevel);
+// The phone's battery is empty. The charger plug brought near the phone (a generous reach) plugs
+// in and the empty-battery sign goes; the headphones are a decoy.
+FW_LEVEL(Level_284, ItemDropLevel);
+// An empty vase on the table for Mum's birthday. The bouquet dropped in it fills it; the
+// broccoli and the lollipop are decoys.
+FW_LEVEL(Level_296, ItemDropLevel);
+// Somewhere on the leaf is an ant too small to see. The magnifying glass, carried tipped, held
+// over the right spot stays there and shows it; the sunglasses and the torch are decoys.
+FW_LEVEL(Level_298, ItemDropLevel);
+// The last level, a trip to the moon. The rocket, turned to fly while carried, brought anywhere
+// near the moon lands there: the astronaut's flag goes up. The balloon is a decoy.
+FW_LEVEL(Level_300, ItemDropLevel);
+
 
 }  // namespace game

@@ -1,11 +1,19 @@
 // ItemDropLevel: the item style at its plainest, its rule read from the template. `Item`
 // follows the finger; dropped within `radius` of `Pos` (world units, 0.86 unless the
-// template says otherwise) it gives way to `Item1` and the level is solved, dropped anywhere
-// else it goes back with the fail sound. Optional decoys (`decoys`) follow the finger too,
-// under `decoyParent` while dragged when it is set, and always go back with the fail sound,
-// under `decoyHome` when it is set; a level binds its own handler names to a decoy with a
-// fixed index: r.handler("DragCactus", &Self::DragDecoy, 0). A level of this rule needs no
-// code unless it adds handlers of its own.
+// template says otherwise; with `away` set, dropped at least that far from it) it gives way
+// to `Item1` (when there is one) and the level is solved, dropped anywhere else it goes back with the fail sound.
+// The template may also say:
+// - `carryEuler`: the item's local angles while carried (x, y, z degrees), set back to
+//   upright when it goes back; `carryParent`: its parent while carried, `itemHome` its
+//   parent again once let go;
+// - `stays`: on the win the item stays where it was dropped instead of hiding;
+//   `hideOnWin`: further nodes hidden on the win;
+// - `decoys`: nodes that follow the finger too, under `decoyParent` while dragged when it is
+//   set, and always go back with the fail sound, under their entry of `decoyHomes` (else
+//   `decoyHome`) when one is set. A template binds them as "Level_<n>.DragDecoy(i)" and
+//   "Level_<n>.EndDragDecoy(i)"; a level of its own binds its handler names with a fixed
+//   index: r.handler("DragCactus", &Self::DragDecoy, 0).
+// A level of this rule needs no code unless it adds handlers of its own.
 #pragma once
 #include <vector>
 
@@ -19,6 +27,12 @@ public:
     float radius;                         // reach of the target, world units
     std::vector<fw::Ref<fw::Node>> decoys;
     fw::Ref<fw::Node> decoyParent, decoyHome;  // a decoy's drag parent and home (optional)
+    std::vector<fw::Ref<fw::Node>> decoyHomes;  // per decoy, before decoyHome (optional)
+    std::vector<float> carryEuler;        // the item's local angles while carried, degrees
+    fw::Ref<fw::Node> carryParent, itemHome;  // the item's parent while carried, after (optional)
+    bool away = false;                    // solved by a drop away from Pos, not on it
+    bool stays = false;                   // the item stays in place on the win
+    std::vector<fw::Ref<fw::Node>> hideOnWin;  // hidden on the win besides the item
     fw::Vec2 v;                           // Item's default position
     std::vector<fw::Vec2> decoyDefaults;  // the decoys' default positions
     bool boolItem = false;

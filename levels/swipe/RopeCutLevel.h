@@ -1,21 +1,41 @@
 // RopeCutLevel: cut the rope. A slide that crosses a rope piece (a node tagged "link") cuts
-// it: the piece goes, the whole rope `Cord` gives way to the cut rope `Cord1` and the level
-// is solved. Touching the rope without sliding does nothing. The levels of this rule are
-// thin subclasses that give the class name and, in their constructor, the template's names
-// of the pair where they are not `Cord` and `Cord1`.
+// it: the piece goes, the nodes of `hide` give way to those of `show` and the level is
+// solved. Touching the rope without sliding does nothing. What a member differs in is data
+// in its template:
+//   cutClip          played at the cut (optional)
+//   fall, fallGoneSeconds   a body that starts falling at the cut and hides after that long
+//   stopSlide        the cut also switches the slide detector on the level's node off
+//   decoys           things that invite a drag (bound as DragItem1/EndDragItem1,
+//                    DragItem2/...): they follow the finger, under `decoyParent` when set,
+//                    and go back with the fail sound, under `decoyHome` when set; while one
+//                    is held the rope cannot be cut and `cutCollider` (the link) is off.
 #pragma once
+#include <vector>
+
 #include "core/Level.h"
 
 namespace fw {
 class AudioSource;
+class Collider2D;
 }
 
 namespace game {
 
 class RopeCutLevel : public Level {
 public:
-    fw::Ref<fw::Node> Cord, Cord1;   // the whole rope, the cut rope
-    bool _boolItem = false;
+    static constexpr int kMaxDecoys = 3;   // DragItem1..DragItem3
+
+    std::vector<fw::Ref<fw::Node>> hide, show;   // the whole rope, the cut rope
+    fw::ClipPtr cutClip;
+    fw::Ref<fw::Node> fall;
+    float fallGoneSeconds = 1.5f;
+    bool stopSlide = false;
+    std::vector<fw::Ref<fw::Node>> decoys;
+    fw::Ref<fw::Node> decoyParent, decoyHome;
+    fw::Ref<fw::Collider2D> cutCollider;
+
+    bool _boolItem = false;   // cut
+    bool held = false;        // a decoy is being dragged
     fw::Ref<fw::AudioSource> audioSource;
 
     void Reflect(fw::Reflector& r) override;
@@ -23,17 +43,13 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
-protected:
-    // whole, cut: the template's field names of Cord and Cord1 (string literals).
-    explicit RopeCutLevel(const char* whole = "Cord", const char* cut = "Cord1")
-        : wholeName_(whole), cutName_(cut) {}
-
-    // The cut also switches the slide detector on the level's node off.
-    bool stopSlideOnCut = false;
+    // Decoy i of `decoys`: its drag, and its release (always a miss).
+    void DragDecoy(int i);
+    void EndDragDecoy(int i);
 
 private:
-    const char* wholeName_;
-    const char* cutName_;
+    std::vector<fw::Vec2> decoyDefaults_;
+    void Cut();
 };
 
 }  // namespace game

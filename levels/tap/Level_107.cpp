@@ -55,7 +55,7 @@ void Level_107::TapDoor() {
     clicktime = rule.clicktime;
     idiom::PlayClip(tapDoor);
     if (!knocked) return;
-    idiom::SetButton(btnDoor, false);
+    idiom::SetTappable(btnDoor, false);
     idiom::Hide(btnDoor);
     idiom::WinCheck();
     HideHint();
@@ -64,9 +64,9 @@ void Level_107::TapDoor() {
 void Level_107::TapPicture() {
     idiom::PlayTap();
     HideHint();
-    idiom::SetButton(btnPicture, false);
+    idiom::SetTappable(btnPicture, false);
     fw::Ref<fw::Node> btn = btnPicture;
-    idiom::Shake(picture, kPictureShake)->OnComplete([btn] { idiom::SetButton(btn, true); });
+    idiom::Shake(picture, kPictureShake)->OnComplete([btn] { idiom::SetTappable(btn, true); });
 }
 
 void Level_107::TapCabinetDoor(int isOpen) {

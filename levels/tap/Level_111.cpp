@@ -37,7 +37,7 @@ public:
             idiom::Shake(Recycle, idiom::Escalate(k, {2, 3}));
         } else if (k == 3) {
             idiom::Shake(Recycle, 5);
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             HideHint();
             idiom::WinCheck();
         }

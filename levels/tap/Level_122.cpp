@@ -32,7 +32,7 @@ public:
     void TapUmbrella() {
         idiom::PlayTap();
         if (IsHintShown()) HideHint();
-        idiom::SetButton(btnUmbrella, false);
+        idiom::SetTappable(btnUmbrella, false);
         idiom::PlayClip(audioClip);
         fw::Ref<fw::Node> umbrella = umbrellaBefore;
         idiom::Shake(umbrellaBefore, kShake)->OnComplete([umbrella] {

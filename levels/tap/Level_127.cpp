@@ -48,7 +48,7 @@ public:
     void TapGreenBtn() {
         idiom::PlayTap();
         HideHint();
-        idiom::SetButton(btnGreen, false);
+        idiom::SetTappable(btnGreen, false);
         idiom::SetPicture(btnGreen, greenClicked);
         idiom::PlayClip(audioClip1);
         if (!mainMC) return;
@@ -64,7 +64,7 @@ private:
     void Decoy(fw::Node* btn, const fw::Sprite& clicked) {
         HideHint();
         idiom::PlayTap();
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         idiom::SetPicture(btn, clicked);
         idiom::PlayClip(audioClip);
         if (!mainMC || !supportMC) return;

@@ -47,7 +47,7 @@ public:
     }
 
     void Tap() {
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         ++k;
         if (!btn) return;
         fw::Tw::LocalMoveY(btn, btn->localPosition.y - kPress, kPressSeconds)
@@ -62,12 +62,12 @@ private:
             idiom::PlayClip(audioClip);
             fw::Ref<fw::Node> button = btn;
             fw::Tw::LocalMoveY(btn, btn->localPosition.y + kPress, kPressSeconds)
-                ->OnComplete([button] { idiom::SetButton(button, true); });
+                ->OnComplete([button] { idiom::SetTappable(button, true); });
             return;
         }
         if (k == kTaps) {
             HideHint();
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::Show(balloonBoom);
             idiom::PlayClip(audioClipBoom);
             idiom::WinCheck();

@@ -52,7 +52,7 @@ public:
         idiom::PlayClip(audioClip1);
         idiom::Shake(rect, static_cast<float>(k), 1);
         if (k == kTaps) {
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::Hide(btn);
             idiom::WinCheck();
         }

@@ -37,7 +37,7 @@ public:
         idiom::Shake(rectSnowMan, static_cast<float>(k));
         idiom::PlayClip(audioClip);
         if (k == kTaps) {
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::WinCheck();
         }
     }

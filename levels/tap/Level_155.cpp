@@ -30,7 +30,7 @@ public:
     }
 
     void Tap() {
-        idiom::SetButton(before, false);
+        idiom::SetTappable(before, false);
         HideHint();
         fw::Ref<fw::Node> b = before, a = after;
         fw::ClipPtr clip = audioClip;

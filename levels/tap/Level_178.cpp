@@ -35,7 +35,7 @@ public:
 
     void Tap() {
         HideHint();
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         if (enemy) enemy->SetAnimation(0, kReaction, false);
         idiom::WinCheck();
     }

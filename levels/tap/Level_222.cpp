@@ -47,7 +47,7 @@ public:
     }
 
     void Tap() {
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         idiom::Replace(objBefore, objAfter);
         HideHint();
         idiom::WinCheck();

@@ -59,7 +59,7 @@ public:
     }
 
     void Tap() {
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         HideHint();
         fw::Ref<fw::Button> hud = HudHintButton();
         if (hud) hud->interactable = false;
@@ -73,13 +73,13 @@ public:
     }
 
     void TapOther1() {
-        idiom::SetButton(btnOther1, false);
+        idiom::SetTappable(btnOther1, false);
         idiom::PlayFail();
         idiom::Replace(objBefore1, objAfter1);
     }
 
     void TapOther2() {
-        idiom::SetButton(btnOther2, false);
+        idiom::SetTappable(btnOther2, false);
         idiom::PlayFail();
         idiom::Replace(objBefore2, objAfter2);
     }

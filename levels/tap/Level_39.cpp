@@ -48,7 +48,7 @@ public:
             idiom::Shake(objTab, 0.5f);
         } else if (k == 3) {
             idiom::Shake(objTab, 1);
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::After(this, kWinDelay, [] { idiom::WinCheck(); });
         }
     }

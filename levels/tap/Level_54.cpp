@@ -65,7 +65,7 @@ public:
         idiom::PlayLevelAudio(idiom::LevelAudio(this));
         const int before = k++;
         if (before == kLastTap) {
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::WinCheck();
         }
     }

@@ -35,7 +35,7 @@ public:
         idiom::PlayTap();
         idiom::Shake(ObjTap, kShake);
         if (k++ == kLastTap) {
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::WinCheck();
         }
     }

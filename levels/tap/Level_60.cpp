@@ -23,7 +23,7 @@ public:
 
 protected:
     void Solve() override {
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         idiom::WinCheck();
     }
 };

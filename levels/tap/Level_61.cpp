@@ -34,7 +34,7 @@ public:
         HideHint();
         idiom::PlayTap();
         if (k++ == kLastTap) {
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::Replace(Speed1, Speed2);
             idiom::WinCheck();
         }

@@ -30,7 +30,7 @@ public:
         ++k;
         idiom::PlayTap();
         if (k == kTaps) {
-            idiom::SetButton(btn, false);
+            idiom::SetTappable(btn, false);
             idiom::WinCheck();
         }
     }

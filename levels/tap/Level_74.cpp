@@ -28,7 +28,7 @@ public:
     void TapBtn() {
         HideHint();
         if (btn) btn->localEuler = {0, 0, kTurn};
-        idiom::SetButton(btn, false);
+        idiom::SetTappable(btn, false);
         idiom::WinCheck();
     }
 };

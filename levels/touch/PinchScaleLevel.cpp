@@ -40,16 +40,22 @@ void PinchScaleLevel::Exit() {
 }
 
 void PinchScaleLevel::Update() {
-    if (!_bool || _boolItem || !idiom::Live(this)) return;
+    if (!_bool || shaped || !idiom::Live(this)) return;
     const int dir = idiom::PinchDirection();
     if (grow ? dir <= 0 : dir >= 0) return;
+    idiom::PlayLevelAudio(idiom::LevelAudio(this), true);
     const float scale =
         idiom::PinchScale(parentObject, grow ? 1 : -1, scale_factor, MIN_SCALE, MAXSCALE);
     if (grow ? scale >= idiom::kPinchGrowThreshold : scale <= idiom::kPinchShrinkThreshold) {
-        _boolItem = true;
-        HideHint();
-        idiom::WinCheck();
+        shaped = true;
+        OnShaped();
     }
+}
+
+void PinchScaleLevel::OnShaped() {
+    _boolItem = true;
+    HideHint();
+    idiom::WinCheck();
 }
 
 // The levels that are this rule under their own name (their templates set the fields).

@@ -2,41 +2,46 @@
 
 #include "behaviours/Zoom.h"
 #include "idioms/Idioms.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-void ZoomSoundLevel::Reflect(fw::Reflector& r) { Level::Reflect(r); }
+void ZoomSoundLevel::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("audioClip", audioClip);
+    r.field("twoFingers", twoFingers);
+}
 
 void ZoomSoundLevel::Update() {
     if (!idiom::Live(this)) return;
-    OnUpdate();
-}
-
-void ZoomSoundLevel::OnUpdate() {
-    Level::OnUpdate();
-    auto* zoom = node()->GetComponent<PinchZoomBase>();
-    if (!zoom) return;
-    if (!zoom->_bool) {
-        isPlaySound = false;
-        audioSource = idiom::LevelAudio(this);
+    if (!PinchZoomBase::Pressed(node()->GetComponent<PinchZoomBase>())) {
+        isAudio = false;
         return;
     }
-    if (fw::Input::touchCount() != 2 || isPlaySound) return;
-    isPlaySound = true;
-    idiom::PlayLevelAudio(audioSource, true);
+    if (isAudio || (twoFingers && fw::Input::touchCount() != 2)) return;
+    isAudio = true;
+    if (audioClip)
+        idiom::PlayClip(audioClip);
+    else
+        idiom::PlayLevelAudio(idiom::LevelAudio(this), true);
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
 // The shark circles the little pufferfish. Spread two fingers on the fish and it puffs up; at
-// twice its size the ZoomOut on the level's node wins. While two fingers work the fish, its puff
-// sound plays once at a time.
+// twice its size the ZoomOut on the level's node wins; its puff sounds once per two-finger press.
 FW_LEVEL(Level_43, ZoomSoundLevel);
 // The elephant is far too big for the little house. Pinch two fingers on it and it shrinks; at
-// half its size the ZoomIn on the level's node wins. While two fingers work the elephant, its
-// squeeze sound plays once at a time.
+// half its size the ZoomIn on the level's node wins; it squeaks once per two-finger press.
 FW_LEVEL(Level_51, ZoomSoundLevel);
+// The balloon has been blown up far too big; pinching it small (ZoomIn, half size) lets the air
+// out, with a hiss once per press.
+FW_LEVEL(Level_275, ZoomSoundLevel);
+// The ant is too small to read its note; spreading two fingers on it (ZoomOut, twice the size)
+// magnifies it, with a swoosh once per press.
+FW_LEVEL(Level_286, ZoomSoundLevel);
+// The seed has to grow into a tree; spreading two fingers on the sprout (ZoomOut, twice the
+// size) makes it grow, with a swoosh once per press.
+FW_LEVEL(Level_292, ZoomSoundLevel);
 
 }  // namespace game

@@ -1,22 +1,21 @@
-// ZoomSoundLevel: levels won by the zoom component (ZoomIn or ZoomOut) on the level's node;
-// while two fingers work the picture, the level's own sound plays once per press.
+// ZoomSoundLevel: levels won by the zoom component (ZoomIn or ZoomOut) on the level's node,
+// which locks and runs the win check by itself at half (twice) the size. Once per press of the
+// zoom (with `twoFingers`, once the second finger is down) the template's `audioClip` plays, or
+// without one the level's own sound (its "audio" clip) unless it is playing already. A level of
+// this rule is one FW_LEVEL line.
 #pragma once
 #include "core/Level.h"
-
-namespace fw {
-class AudioSource;
-}
 
 namespace game {
 
 class ZoomSoundLevel : public Level {
 public:
-    bool isPlaySound = false;              // the sound has started during this press
-    fw::Ref<fw::AudioSource> audioSource;  // the level's own source
+    fw::ClipPtr audioClip;      // played once per press of the zoom
+    bool twoFingers = false;    // the sound waits for two fingers on the screen
+    bool isAudio = false;       // the sound has played during this press
 
     void Reflect(fw::Reflector& r) override;
     void Update() override;
-    void OnUpdate() override;
 };
 
 }  // namespace game

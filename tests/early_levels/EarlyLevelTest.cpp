@@ -1,11 +1,14 @@
 // Early-level components: the one-way pinches and their goals, the paper roll's counts, the
-// two-step hints, the look-alike buttons and the follower's chase step.
+// two-step hints, the look-alike buttons, the carry-to-its-place drop and the follower's
+// chase step.
 #include <string>
 
 #include "behaviours/Characters.h"
 #include "behaviours/Hints.h"
 #include "behaviours/Swipes.h"
 #include "behaviours/TrueFall.h"
+#include "behaviours/Triggers.h"
+#include "early_levels/EarlyTriggerDrop.h"
 #include "early_levels/Lv11_Paper.h"
 #include "early_levels/Lv15_Button.h"
 #include "early_levels/Lv17_Hint.h"
@@ -31,6 +34,7 @@ void ClearFlags() {
     Lv17_Hint::_boolHint = Lv17_Hint::_boolHintOff = false;
     GamePlay::_boolHint = false;
     Swipes::swipeD = false;
+    TriggerObj::_boolObj = false;
 }
 
 class EarlyLevelTest : public BehaviourFixture {
@@ -202,6 +206,44 @@ TEST_F(EarlyLevelTest, LookAlikeButtonsOnlyTheRightOneSolvesAtItsThirdTap) {
     EXPECT_FALSE(Find("O1")->ActiveSelf() || Find("Fx")->ActiveSelf());
     b->Lv15_TapButton();
     EXPECT_EQ(b->k, 3) << "taps past the third are not counted";
+}
+
+// The carry-to-its-place drop reads its steps from the level's template: the gem (33) is set
+// down in the setting and wins at the drop, the sparkles follow 0.8 s later; the plug (35)
+// fills the tub and wins only a second after the drop. A drop off the target fails.
+TEST_F(EarlyLevelTest, TriggerDropTakesItsPlaceListsAndMomentFromTheTemplate) {
+    struct Row {
+        int level;
+        const char* atOnce;   // shown at the drop
+        const char* later;    // shown after the delay
+        float delay;
+        bool solvedAtOnce;
+    };
+    for (Row r : {Row{33, "SettingFull", "Sparkles", 0.8f, true},
+                  Row{35, "Water_2", "Full", 1.0f, false}}) {
+        ClearFlags();
+        fw::Node* root = Build(R"({"use": "Levels/Level_)" + std::to_string(r.level) + R"("})");
+        ASSERT_TRUE(root) << r.level;
+        auto* drop = root->GetComponentInChildren<EarlyTriggerDrop>();
+        ASSERT_TRUE(drop) << r.level;
+        // Out of play the kid's reaction waits, so the ending flag stays up to be read.
+        UIController::currentState = UIController::State::None;
+        Frame();
+        drop->EndDrag();
+        EXPECT_FALSE(drop->locked()) << r.level << ": a drop off the target locks";
+        TriggerObj::_boolObj = true;
+        drop->EndDrag();
+        EXPECT_TRUE(Find(r.atOnce)->ActiveSelf()) << r.level;
+        EXPECT_FALSE(Find(r.later)->ActiveSelf()) << r.level;
+        EXPECT_EQ(Player::_boolPlayer, r.solvedAtOnce) << r.level;
+        if (r.level == 33) EXPECT_EQ(drop->Item->localPosition, (fw::Vec3{235, -58, 0}));
+        RunFor(r.delay - 0.1f);
+        EXPECT_FALSE(Find(r.later)->ActiveSelf()) << r.level;
+        RunFor(0.2f);
+        EXPECT_TRUE(Find(r.later)->ActiveSelf()) << r.level;
+        EXPECT_TRUE(Player::_boolPlayer) << r.level;
+    }
+    UIController::currentState = UIController::State::Play;
 }
 
 TEST(EarlyLevelChase, FollowerStepsTowardItsTargetWithoutPassingIt) {

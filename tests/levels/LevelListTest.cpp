@@ -4,11 +4,25 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "early_levels/Lv30_Swipe.h"
 #include "levels/item_drop/ItemDropLevel.h"
+#include "levels/slide/SlideRevealLevel.h"
+#include "levels/swipe/RopeCutLevel.h"
+#include "levels/target_drop/TargetDropLevel.h"
+#include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
+#include "levels/touch/PinchThenDragLevel.h"
+#include "levels/touch/ProbeSwipeLevel.h"
+#include "levels/touch/ZoomSoundLevel.h"
+#include "platform/audio/AudioLog.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
 #include "tests/behaviours/BehaviourFixture.h"
@@ -63,10 +77,248 @@ TEST_F(FamilyRule, ItemDropReachComesFromTheTemplate) {
     }
 }
 
+// The rest of the item-drop rule's template fields, each on a level that needs it: the drop
+// test (`away`: 281 is solved only well off its cage), the reach (300's 1.8), the item that
+// `stays` in place, the nodes of `hideOnWin`.
+TEST_F(FamilyRule, ItemDropOutcomeComesFromTheTemplate) {
+    struct Row {
+        int level;
+        float offset;      // drop distance from Pos, world units
+        bool solved;
+        bool itemShown;    // after the drop
+        const char* hidden;  // a node of hideOnWin, hidden once solved (or null)
+    };
+    for (const Row& row : {Row{281, 0.f, false, true, nullptr}, Row{281, 2.f, true, true, "Obj"},
+                           Row{300, 1.5f, true, true, "Obj"}, Row{270, 0.f, true, true, "Obj"},
+                           Row{284, 0.f, true, false, "nc"}}) {
+        auto* level = Level<game::ItemDropLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        level->Item->SetPosition(level->Pos->Position() + fw::Vec3{row.offset, 0, 0});
+        level->EndDrag();
+        EXPECT_EQ(level->boolItem, row.solved) << "Level_" << row.level;
+        EXPECT_EQ(level->Item->ActiveSelf(), row.itemShown) << "Level_" << row.level;
+        if (row.hidden) {
+            fw::Node* n = level->node()->Find(std::string("Before/") + row.hidden);
+            ASSERT_TRUE(n) << row.hidden;
+            EXPECT_FALSE(n->ActiveSelf()) << "Level_" << row.level << " " << row.hidden;
+        }
+    }
+}
+
+// The carried item's angles (`carryEuler`) and parents (`carryParent`, `itemHome`), and the
+// decoys' own homes (`decoyHomes`), read from the template.
+TEST_F(FamilyRule, ItemDropCarryComesFromTheTemplate) {
+    for (auto [n, z] : {std::pair{267, 75.f}, std::pair{261, -75.f}}) {
+        auto* level = Level<game::ItemDropLevel>(n);
+        ASSERT_TRUE(level) << n;
+        Frame();
+        level->DragItem();
+        EXPECT_FLOAT_EQ(level->Item->localEuler.z, z) << "Level_" << n;
+    }
+    auto* level = Level<game::ItemDropLevel>(261);
+    Frame();
+    fw::Node* before = level->node()->Find("Before");
+    level->DragItem();
+    EXPECT_EQ(level->Item->Parent(), before->Find("ParentItem"));
+    level->Item->SetPosition(level->Pos->Position() + fw::Vec3{3, 0, 0});
+    level->EndDrag();
+    EXPECT_EQ(level->Item->Parent(), before->Find("ParentItem1"));
+    EXPECT_FLOAT_EQ(level->Item->localEuler.z, 0.f);
+    level->DragDecoy(1);
+    level->EndDragDecoy(1);
+    EXPECT_EQ(level->decoys[1]->Parent(), before->Find("ParentItem2"));
+}
+
+// The target-drop rule reads its reach (`offset`: 243's 0.6 misses a drop 0.7 away, 276's
+// 0.75 takes it), its drop test (`above`: 248's kite flies anywhere high enough) and the
+// node it carries along (`carried`) from the template.
+TEST_F(FamilyRule, TargetDropRuleComesFromTheTemplate) {
+    struct Row {
+        int level;
+        fw::Vec3 offset;  // drop point from the target, world units
+        bool solved;
+    };
+    for (const Row& row : {Row{243, {0.7f, 0, 0}, false}, Row{276, {0.7f, 0, 0}, true},
+                           Row{248, {3, 2, 0}, true}}) {
+        auto* level = Level<game::TargetDropLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        level->objDrag->SetPosition(level->target->Position() + row.offset);
+        level->EndDrag();
+        EXPECT_EQ(level->won, row.solved) << "Level_" << row.level;
+        if (!row.solved) {
+            ASSERT_TRUE(level->carried) << row.level;
+            EXPECT_EQ(level->carried->localPosition, level->objDrag->localPosition);
+        }
+    }
+}
+
 // The pinch rule reads its gesture from the template: Level_264 grows, Level_269 shrinks.
 TEST_F(FamilyRule, PinchGestureComesFromTheTemplate) {
     EXPECT_TRUE(Level<game::PinchScaleLevel>(264)->grow);
     EXPECT_FALSE(Level<game::PinchScaleLevel>(269)->grow);
+}
+
+// The rope-cut rule reads what the cut does from the template: Level_190's bucket starts to
+// fall, Level_291's slide detector stops, Level_70 does neither; Level_297's saw (its second
+// decoy) held switches the string's link off and no slide cuts it until it is let go.
+class RopeCutRule : public FamilyRule {
+protected:
+    static fw::Node* LinkUnder(fw::Node* n) {
+        if (n->tag == "link") return n;
+        for (auto& c : n->Children())
+            if (fw::Node* l = LinkUnder(c.get())) return l;
+        return nullptr;
+    }
+    // A slide across the rope's link (the node tagged "link" under the level).
+    void SlideAcrossLink(game::RopeCutLevel* level) {
+        fw::Node* link = LinkUnder(level->node());
+        ASSERT_TRUE(link);
+        Slide(ScreenOf(link) - fw::Vec2{60, 0}, {120, 0});
+    }
+};
+
+TEST_F(RopeCutRule, WhatTheCutDoesComesFromTheTemplate) {
+    struct Row { int n; bool falls, slideStops; };
+    for (Row row : {Row{190, true, false}, Row{291, false, true}, Row{70, false, false}}) {
+        auto* level = Level<game::RopeCutLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        SlideAcrossLink(level);
+        EXPECT_TRUE(level->_boolItem) << row.n;
+        auto* slide = level->node()->GetComponent<game::Lv30_Swipe>();
+        EXPECT_EQ(!slide->enabled(), row.slideStops) << row.n;
+        fw::Rigidbody2D* body = level->fall ? level->fall->GetComponent<fw::Rigidbody2D>() : nullptr;
+        EXPECT_EQ(body && body->Type() == fw::BodyType::Dynamic, row.falls) << row.n;
+        canvas->Destroy();
+        Frame();
+    }
+}
+
+TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
+    auto* level = Level<game::RopeCutLevel>(297);
+    ASSERT_TRUE(level);
+    Frame();
+    level->DragDecoy(1);
+    EXPECT_FALSE(level->cutCollider->enabled());
+    SlideAcrossLink(level);
+    EXPECT_FALSE(level->_boolItem);
+    level->EndDragDecoy(1);
+    EXPECT_TRUE(level->cutCollider->enabled());
+    SlideAcrossLink(level);
+    EXPECT_TRUE(level->_boolItem);
+}
+
+// The slide rule reads its axis and limits from the template: a finger that runs far off
+// in both directions leaves the slid thing at its limit on its own axis, the other
+// coordinate untouched, and the grab plays the template's sound.
+TEST_F(FamilyRule, SlideAxisLimitsAndSoundComeFromTheTemplate) {
+    struct Row { int n; fw::Vec2 towards; bool vertical; float limit; const char* sound; };
+    for (const Row& row : {Row{104, {700, 0}, false, -360, "swoosh"},
+                           Row{141, {-700, 0}, false, -73, "swoosh"},
+                           Row{172, {-700, 0}, false, 130, "swoosh"},
+                           Row{133, {-700, 0}, false, -105, "button"},
+                           Row{133, {700, 0}, false, 111, "button"},
+                           Row{121, {300, -1200}, true, 450, nullptr},
+                           Row{121, {300, 1200}, true, 450, nullptr}}) {
+        auto* level = Level<game::SlideLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        fw::AudioLog::Clear();
+        const fw::Vec3 before = level->objDrag->localPosition;
+        const fw::Vec2 centre{360, 640};
+        input->InjectMouseMove(centre);
+        Frame();
+        level->Drag();
+        input->InjectMouseMove(centre + row.towards);
+        Frame();
+        level->Drag();
+        const fw::Vec3 after = level->objDrag->localPosition;
+        SCOPED_TRACE("Level_" + std::to_string(row.n));
+        if (row.vertical) {
+            EXPECT_FLOAT_EQ(after.x, before.x);
+            // Up the screen (pixel y falls) the door is free; down it stops at its closed place.
+            if (row.towards.y > 0) EXPECT_FLOAT_EQ(after.y, row.limit);
+            else EXPECT_GT(after.y, row.limit);
+        } else {
+            EXPECT_FLOAT_EQ(after.y, before.y);
+            EXPECT_FLOAT_EQ(after.x, row.limit);
+        }
+        if (row.sound) EXPECT_TRUE(fw::AudioLog::Contains(row.sound));
+        level->EndDrag();
+    }
+}
+
+// Solved slides snap onto the target where the template says so, hide its "winHide"
+// nodes, and the reveal rule's tap hides and shows its own lists.
+TEST_F(FamilyRule, SlideWinStepsComeFromTheTemplate) {
+    struct Row { int n; bool snap; const char* hidden; const char* shown; };
+    for (const Row& row : {Row{172, true, nullptr, nullptr}, Row{128, false, nullptr, nullptr},
+                           Row{121, false, "before", nullptr},
+                           Row{104, true, nullptr, "lighting"},
+                           Row{141, true, "objBefore", "objAfter"}}) {
+        auto* level = Level<game::SlideLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        SCOPED_TRACE("Level_" + std::to_string(row.n));
+        const fw::Vec3 near = level->target->localPosition + fw::Vec3{1, 1, 0};
+        level->objDrag->localPosition = near;
+        level->EndDrag();
+        const fw::Vec3 want = row.snap ? level->target->localPosition : near;
+        EXPECT_FLOAT_EQ(level->objDrag->localPosition.x, want.x);
+        EXPECT_FLOAT_EQ(level->objDrag->localPosition.y, want.y);
+        if (auto* reveal = dynamic_cast<game::SlideRevealLevel*>(level)) reveal->Tap();
+        if (row.hidden) EXPECT_FALSE(Find(row.hidden)->ActiveSelf());
+        if (row.shown) EXPECT_TRUE(Find(row.shown)->ActiveSelf());
+    }
+}
+
+// The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
+// round (175) or goes (132), whether the win or the press hides the hint, and the press sound
+// and when it starts.
+TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
+    EXPECT_TRUE(Level<game::ProbeSwipeLevel>(175)->turn);
+    EXPECT_FALSE(Level<game::ProbeSwipeLevel>(132)->turn);
+    EXPECT_FALSE(Level<game::ProbeSwipeLevel>(152)->hideHint);
+    EXPECT_TRUE(Level<game::ProbeSwipeLevel>(153)->hideHint);
+    EXPECT_EQ(Level<game::ProbeSwipeLevel>(153)->directions,
+              (std::vector<std::string>{"right", "left"}));
+    for (auto [n, grow, pressHides] : {std::tuple{41, true, false}, std::tuple{197, false, true}}) {
+        auto* level = Level<game::PinchThenDragLevel>(n);
+        ASSERT_TRUE(level) << n;
+        EXPECT_EQ(level->grow, grow) << n;
+        EXPECT_EQ(level->pressHidesHint, pressHides) << n;
+    }
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(275)->audioClip);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(43)->audioClip);
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(43)->twoFingers);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->twoFingers);
+}
+
+// The tap-count rule reads from the template how many taps solve the level and what the last
+// one shows, hides and locks: one tap is not yet the end of 138's three or 146's two.
+TEST_F(FamilyRule, TapCountAndOutcomeComeFromTheTemplate) {
+    struct Row { int level, taps; const char* shownAtEnd; const char* hiddenAtEnd; bool locks; };
+    for (auto row : {Row{138, 3, "Before/Sum", "Before/Image", false}, Row{146, 2, "Before/Cord1", "Before/Cord", false},
+                     Row{159, 3, "Before/Item2", nullptr, false}, Row{288, 1, "Before/TV/Item1", "Before/Item2", false},
+                     Row{123, 1, "Before/doorGameOpen", "Before/btnDoorGame", true}}) {
+        auto* level = Level<game::TapCountLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        fw::Node* root = level->node();
+        fw::Node* shown = root->Find(row.shownAtEnd);
+        fw::Node* hidden = row.hiddenAtEnd ? root->Find(row.hiddenAtEnd) : nullptr;
+        ASSERT_TRUE(shown) << row.level;
+        for (int t = 1; t <= row.taps; ++t) {
+            EXPECT_EQ(shown->ActiveSelf(), false) << "Level_" << row.level << " before tap " << t;
+            if (hidden) EXPECT_EQ(hidden->ActiveSelf(), true) << "Level_" << row.level << " before tap " << t;
+            level->TapItem();
+        }
+        EXPECT_TRUE(shown->ActiveSelf()) << "Level_" << row.level;
+        if (hidden) EXPECT_FALSE(hidden->ActiveSelf()) << "Level_" << row.level;
+        if (row.locks) EXPECT_FALSE(hidden->GetComponent<fw::Button>()->interactable) << row.level;
+    }
 }
 
 }  // namespace

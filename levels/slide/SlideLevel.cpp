@@ -1,0 +1,105 @@
+#include "levels/slide/SlideLevel.h"
+
+#include <cmath>
+
+#include "idioms/Idioms.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+void SlideLevel::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("objDrag", objDrag);
+    r.field("target", target);
+    r.field("offsetWin", offsetWin);
+    r.field("vertical", vertical);
+    r.field("slideMin", slideMin);
+    r.field("slideMax", slideMax);
+    r.field("snap", snap);
+    r.field("winHide", winHide);
+    r.field("audioClip", audioClip);
+    r.field("ownSound", ownSound);
+    r.field("decoys", decoys);
+    r.handler("Drag", &SlideLevel::Drag);
+    r.handler("EndDrag", &SlideLevel::EndDrag);
+    r.handler("DragDecoy1", &SlideLevel::DragDecoy, 0);
+    r.handler("EndDragDecoy1", &SlideLevel::EndDragDecoy, 0);
+    r.handler("DragDecoy2", &SlideLevel::DragDecoy, 1);
+    r.handler("EndDragDecoy2", &SlideLevel::EndDragDecoy, 1);
+}
+
+void SlideLevel::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"objDrag", &objDrag}, {"target", &target}});
+}
+
+void SlideLevel::Start() {
+    posDefault = idiom::DefaultPosition(objDrag);
+    hintUsed = false;
+    slide_ = vertical ? idiom::Slide::Y() : idiom::Slide::X();
+    if (std::isfinite(slideMin)) slide_.Min(slideMin);
+    if (std::isfinite(slideMax)) slide_.Max(slideMax);
+    if (ownSound) audioSource_ = idiom::LevelAudio(this);
+    decoyDefaults_.clear();
+    for (auto& d : decoys) decoyDefaults_.push_back(idiom::DefaultPosition(d));
+}
+
+void SlideLevel::Drag() {
+    if (IsHintShown()) {
+        hintUsed = true;
+        HideHint();
+    }
+    SlideUnderFinger();
+}
+
+void SlideLevel::SlideUnderFinger() {
+    if (!slide_.isClick) {
+        if (ownSound) idiom::PlayLevelAudio(audioSource_);
+        else if (audioClip) idiom::PlayClip(audioClip);
+    }
+    slide_.Drag(objDrag);
+}
+
+void SlideLevel::EndDrag() {
+    slide_.End();
+    if (!idiom::Dropped(objDrag, target, offsetWin)) {
+        idiom::Miss(objDrag, posDefault);
+        return;
+    }
+    if (snap) objDrag->localPosition = target->localPosition;
+    for (auto& n : winHide) idiom::Hide(n);
+    Solved();
+}
+
+void SlideLevel::Solved() {
+    idiom::LockRelay(objDrag);
+    idiom::WinCheck();
+}
+
+void SlideLevel::DragDecoy(int i) {
+    if (i < 0 || i >= static_cast<int>(decoys.size())) return;
+    idiom::FollowZ(decoys[i]);
+}
+
+void SlideLevel::EndDragDecoy(int i) {
+    if (i < 0 || i >= static_cast<int>(decoyDefaults_.size())) return;
+    idiom::Miss(decoys[i], decoyDefaults_[i]);
+}
+
+// The levels that are this rule under their own name (their templates set the fields).
+// The car honks behind the garage door. The door slides only upwards (it never drops below
+// its closed place); raised up to its open place it lets the car out and the level is won,
+// otherwise it drops back shut.
+FW_LEVEL(Level_121, SlideLevel);
+// The railway has a gap and the train waits. The loose piece of track slides sideways along
+// the sleepers; slid into the gap it closes the line and the level is won, otherwise it
+// slides back.
+FW_LEVEL(Level_128, SlideLevel);
+// The cat waits outside the bolted door. The bolt only slides to the right of its locked
+// place; slid open it clicks into place, the door opens and the level is won, otherwise it
+// slides back.
+FW_LEVEL(Level_172, SlideLevel);
+// A kitten is shut in a box. The lid slides sideways; slid right off the box it frees the
+// kitten and the level is won, otherwise it slides back.
+FW_LEVEL(Level_174, SlideLevel);
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "levels/tap/TapCountLevel.h"
+
+#include <algorithm>
+
+#include "idioms/Idioms.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+void TapCountLevel::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("Item", Item);
+    r.field("Item1", Item1);
+    r.field("Shaken", Shaken);
+    r.field("show", show);
+    r.field("hide", hide);
+    r.field("lock", lock);
+    r.field("shakes", shakes);
+    r.field("audioClip", audioClip);
+    r.field("taps", taps);
+    r.field("tapSound", tapSound);
+    r.field("soundAfter", soundAfter);
+    r.handler("TapItem", &TapCountLevel::TapItem);
+}
+
+void TapCountLevel::Validate(fw::ValidationReport& report) const {
+    if (taps < 1) report.Problem("taps must be at least 1");
+    if (Shaken && shakes.empty()) report.Problem("Shaken is set but shakes lists no degrees");
+    if (!Item && !Item1 && show.empty() && hide.empty() && lock.empty() && !Shaken)
+        report.Problem("the solving tap changes nothing: set Item/Item1, show, hide, lock or Shaken");
+}
+
+void TapCountLevel::PlaySound() const {
+    if (tapSound) idiom::PlayTap();
+    if (audioClip) idiom::PlayClip(audioClip);
+}
+
+void TapCountLevel::TapItem() {
+    if (Solved()) {
+        if (soundAfter) PlaySound();
+        return;
+    }
+    ++k;
+    PlaySound();
+    if (Shaken && !shakes.empty())
+        idiom::Shake(Shaken, shakes[std::min<size_t>(k - 1, shakes.size() - 1)]);
+    if (!Solved()) return;
+    idiom::Replace(Item, Item1);
+    for (auto& n : show) idiom::Show(n);
+    for (auto& n : hide) idiom::Hide(n);
+    for (auto& n : lock) idiom::SetTappable(n, false);
+    HideHint();
+    idiom::WinCheck();
+}
+
+// The levels that are this rule under their own name (their templates set the fields).
+// The button solves the level and stops responding.
+FW_LEVEL(Level_53, TapCountLevel);
+// The first tap takes Item away and solves the level.
+FW_LEVEL(Level_81, TapCountLevel);
+// The first tap on the object swaps it for its after picture and solves the level.
+FW_LEVEL(Level_82, TapCountLevel);
+// A tap on the closed door (with the tap sound) opens it and solves the level.
+FW_LEVEL(Level_123, TapCountLevel);
+// A tap on the picture turns P1 into P2 and solves the level.
+FW_LEVEL(Level_137, TapCountLevel);
+// Three taps on the screw, each with the tap sound; the third takes Image away and shows Sum.
+FW_LEVEL(Level_138, TapCountLevel);
+// Pull the cord twice (two taps, each with the tap sound); the second swaps Cord for Cord1.
+FW_LEVEL(Level_146, TapCountLevel);
+// Shake the tree with three taps, each harder and with its own sound; the third brings Item2
+// out.
+FW_LEVEL(Level_159, TapCountLevel);
+// Shake the tree with three taps, each harder and with its own sound; the third swaps Item1 for
+// Item2. Later taps only play the sound.
+FW_LEVEL(Level_165, TapCountLevel);
+// A tap on the button blows the candle out and solves the level.
+FW_LEVEL(Level_171, TapCountLevel);
+// The first tap on the object swaps Item1 for Item2 and solves the level.
+FW_LEVEL(Level_181, TapCountLevel);
+// Shake the object with three taps, each harder and with its own sound; the third brings Item
+// out.
+FW_LEVEL(Level_192, TapCountLevel);
+// The first tap on the object swaps Item for Item1 and solves the level.
+FW_LEVEL(Level_220, TapCountLevel);
+// Shake the object with three taps, each harder and with its own sound; the third solves it.
+FW_LEVEL(Level_282, TapCountLevel);
+// The first tap on the power button swaps Item for Item1 and takes Item2 away.
+FW_LEVEL(Level_288, TapCountLevel);
+
+}  // namespace game
