@@ -63,6 +63,7 @@ void ManaHint_1::Start() {
 
 void ManaHint_1::Update() {
     // The hint flag stays up while the hint is shown, so the picture follows the stages.
+    seen_ = Seen();
     if (!flags::GamePlay::_boolHint) return;
     if (!_boolHint1) {
         Show(Hints.get());
@@ -80,6 +81,7 @@ void ManaHint_1::Update() {
         flags::GamePlay::_boolHint = false;
         _boolHintOff = false;
     }
+    seen_ = Seen();
 }
 
 // --- ManaHint_2 ------------------------------------------------------------------------------

@@ -43,6 +43,15 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // Its update acts only when a flag it follows has changed since it last acted.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(Seen() != seen_); }
+
+private:
+    int Seen() const {
+        return (flags::GamePlay::_boolHint ? 1 : 0) | (_boolHint1 ? 2 : 0) | (_boolHint2 ? 4 : 0) |
+               (_boolHintOff ? 8 : 0);
+    }
+    int seen_ = -1;  // the flags as of its last update
 };
 
 class ManaHint_2 : public fw::Component {
@@ -53,6 +62,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void FixedUpdate() override;
+    // Its step only answers the hint flag.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(flags::GamePlay::_boolHint); }
 };
 
 class ManaHint_3 : public fw::Component, public flags::ManaHint_3 {
@@ -64,6 +75,10 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // Its step only answers the two hint flags.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(flags::GamePlay::_boolHint || _boolHintOff);
+    }
 };
 
 // Moves its own node to Pos over t seconds again and again (each pass restarts from where it

@@ -32,6 +32,9 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(!_boolObj && flags::Lv2_RomOut::_boolItem);
+    }
 
 private:
     fw::Routine DelayWin();
@@ -53,6 +56,7 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(_boolItem); }
 
 private:
     fw::Routine DelayCord();
@@ -70,6 +74,7 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(flags::SwipeRoll::swipeD); }
 };
 
 }  // namespace game

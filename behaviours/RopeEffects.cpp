@@ -128,6 +128,10 @@ void Rotton_Cord::TapDoor1() {
 
 // --- RopCut -----------------------------------------------------------------------------------
 
+fw::FrameNeed RopCut::WantsFrame() const {
+    return fw::FrameNeed::When(fw::Input::GetMouseButton(0) && flags::Lv1_Swipe::swipe);
+}
+
 void RopCut::Update() {
     if (!fw::Input::GetMouseButton(0) || !flags::Lv1_Swipe::swipe) return;
     fw::Camera* cam = fw::Camera::Main();

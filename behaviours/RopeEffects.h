@@ -55,6 +55,8 @@ class RopCut : public fw::Component {
     FW_CLASS(RopCut)
 public:
     void Update() override;
+    // It cuts only under a finger that is down while the swipe is on.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 class RotateBroom : public SelfRunningEffect {

@@ -13,6 +13,7 @@
 // (_boolPlayer, _boolHintOff, _boolTrue, some also _boolOther), and a timed routine then
 // swaps the before and after pictures.
 #pragma once
+#include "core/Flags.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -38,6 +39,10 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It waits for its flag, once.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(!_boolItem && flags::Lv19_Zoom::_boolItem);
+    }
     void DragChiken();
     void EndDragChiken();
 
@@ -59,6 +64,10 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It waits for its flag, once.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(!_boolItem && flags::Lv22_Zoom::_boolItem);
+    }
     void TapApple();
 
 private:
@@ -80,6 +89,10 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It waits for its flag, once.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(!_boolItem && flags::Lv23_Zoom::_boolItem);
+    }
 
 private:
     fw::Routine DelayItem();
@@ -130,6 +143,10 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It waits for its flag, once.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(!_boolItem && flags::Lv18_Zoom::_boolItem);
+    }
 
 private:
     fw::Routine DelayItem();

@@ -105,4 +105,11 @@ void TrackSwipe(bool& isDraging, fw::Vec2& startTouch, fw::Vec2& delta) {
         delta = fw::Input::MousePositionYUp() - startTouch;
 }
 
+float SwipeLength(const fw::Node* n, fw::Vec2 deltaPx) {
+    if (!n) return 0;
+    const fw::Vec2 a = fw::Canvas::ScreenToLocalPoint(n, {0, 0});
+    const fw::Vec2 b = fw::Canvas::ScreenToLocalPoint(n, deltaPx);
+    return (b - a).Length();
+}
+
 }  // namespace game::idiom

@@ -65,5 +65,8 @@ bool ProbeAt(const fw::Collider2D* probe, const fw::Node* within, fw::Vec2 scree
 // ends it, and while a gesture is under way delta is the finger's position minus the start
 // (screen pixels, y up; (0, 0) otherwise).
 void TrackSwipe(bool& isDraging, fw::Vec2& startTouch, fw::Vec2& delta);
+// The length of such a delta (screen pixels) in the canvas units of n's canvas: what a
+// tracker's dead zone is measured in, whatever the window size.
+float SwipeLength(const fw::Node* n, fw::Vec2 deltaPx);
 
 }  // namespace game::idiom

@@ -22,10 +22,8 @@ void SlideLevel::Reflect(fw::Reflector& r) {
     r.field("decoys", decoys);
     r.handler("Drag", &SlideLevel::Drag);
     r.handler("EndDrag", &SlideLevel::EndDrag);
-    r.handler("DragDecoy1", &SlideLevel::DragDecoy, 0);
-    r.handler("EndDragDecoy1", &SlideLevel::EndDragDecoy, 0);
-    r.handler("DragDecoy2", &SlideLevel::DragDecoy, 1);
-    r.handler("EndDragDecoy2", &SlideLevel::EndDragDecoy, 1);
+    r.handler("DragDecoy", &SlideLevel::DragDecoy);
+    r.handler("EndDragDecoy", &SlideLevel::EndDragDecoy);
 }
 
 void SlideLevel::Validate(fw::ValidationReport& report) const {
@@ -39,8 +37,7 @@ void SlideLevel::Start() {
     if (std::isfinite(slideMin)) slide_.Min(slideMin);
     if (std::isfinite(slideMax)) slide_.Max(slideMax);
     if (ownSound) audioSource_ = idiom::LevelAudio(this);
-    decoyDefaults_.clear();
-    for (auto& d : decoys) decoyDefaults_.push_back(idiom::DefaultPosition(d));
+    for (auto& d : decoys) decoyHomes_.Add(d);
 }
 
 void SlideLevel::Drag() {
@@ -75,15 +72,9 @@ void SlideLevel::Solved() {
     idiom::WinCheck();
 }
 
-void SlideLevel::DragDecoy(int i) {
-    if (i < 0 || i >= static_cast<int>(decoys.size())) return;
-    idiom::FollowZ(decoys[i]);
-}
+void SlideLevel::DragDecoy(fw::Node* n) { idiom::FollowZ(n); }
 
-void SlideLevel::EndDragDecoy(int i) {
-    if (i < 0 || i >= static_cast<int>(decoyDefaults_.size())) return;
-    idiom::Miss(decoys[i], decoyDefaults_[i]);
-}
+void SlideLevel::EndDragDecoy(fw::Node* n) { decoyHomes_.Miss(n); }
 
 // The levels that are this rule under their own name (their templates set the fields).
 // The car honks behind the garage door. The door slides only upwards (it never drops below

@@ -4,13 +4,15 @@
 // target when "snap", the "winHide" nodes hidden, its relay locked and the win check run
 // (Solved, which a rule with a second step overrides). Let go anywhere else it slides back
 // with the fail sound. The grab plays "audioClip", or the level's own source when
-// "ownSound". The "decoys" follow the finger and always go back (DragDecoy1/2).
+// "ownSound". The "decoys" follow the finger and always go back with the fail sound (their
+// relays bind DragDecoy(node) and EndDragDecoy(node)).
 #pragma once
 #include <limits>
 #include <vector>
 
 #include "core/Level.h"
 #include "idioms/Drag.h"
+#include "idioms/Outcome.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {
@@ -37,8 +39,8 @@ public:
     // Hides the level's hint (noting that it was in use), then slides.
     virtual void Drag();
     void EndDrag();
-    void DragDecoy(int i);
-    void EndDragDecoy(int i);
+    void DragDecoy(fw::Node* n);
+    void EndDragDecoy(fw::Node* n);
 
 protected:
     // The grab sound on the first event of a gesture, then the move along the axis.
@@ -50,7 +52,7 @@ protected:
 
 private:
     fw::Ref<fw::AudioSource> audioSource_;
-    std::vector<fw::Vec2> decoyDefaults_;
+    idiom::Homes decoyHomes_;
 };
 
 }  // namespace game

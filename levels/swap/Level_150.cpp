@@ -1,6 +1,7 @@
 // Level_150: grandpa cannot hear the music through his earmuffs. Pulling the earmuffs well
 // away from his ears (they come off in one piece while carried) lets him put his
 // headphones on, and the level is won; let go near his ears, the earmuffs go back on.
+// The things around his armchair are decoys: picked up, they go back with the fail sound.
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -15,6 +16,7 @@ public:
     fw::Ref<fw::Node> Pos;              // his ears
     fw::Ref<fw::Node> HeadPhone;        // shown once the earmuffs are off
     fw::Ref<fw::Node> ParentObj, ParentObj1;   // drag parent, home parent
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 v;                         // Paint3's default position
     bool boolDrag1 = false;             // never set: Paint3 is hidden once solved
     int n = 0;                          // kept for the family's fields; no handler uses it
@@ -31,8 +33,11 @@ public:
         r.field("HeadPhone", HeadPhone);
         r.field("ParentObj", ParentObj);
         r.field("ParentObj1", ParentObj1);
+        r.field("decoys", decoys);
         r.handler("DragPaint", &Level_150::DragPaint);
         r.handler("EndDragPaint", &Level_150::EndDragPaint);
+        r.handler("DragDecoy", &Level_150::DragDecoy);
+        r.handler("EndDragDecoy", &Level_150::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -45,7 +50,10 @@ public:
                            {"ParentObj1", &ParentObj1}});
     }
 
-    void Start() override { v = idiom::DefaultPosition(Paint3); }
+    void Start() override {
+        v = idiom::DefaultPosition(Paint3);
+        for (auto& d : decoys) homes_.Add(d);
+    }
 
     void DragPaint() {
         if (boolDrag1) return;
@@ -68,6 +76,11 @@ public:
         idiom::ShowAll({Paint1, Paint2});
         idiom::PlayFail();
     }
+    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
+    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+
+private:
+    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_150);

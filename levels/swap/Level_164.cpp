@@ -1,6 +1,7 @@
 // Level_164: the scissors lie right by the balloon's string. Carried well away from the
 // balloon they stay where they are let go and the balloon is safe (the level is won); let
-// go near it they go back.
+// go near it they go back. The party things around are decoys: picked up, they go back
+// with the fail sound.
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -12,6 +13,7 @@ class Level_164 : public Level {
 public:
     fw::Ref<fw::Node> Scissior;   // the scissors
     fw::Ref<fw::Node> Pos;        // the balloon's string
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 v;
     bool _boolDrag = false;
 
@@ -19,15 +21,21 @@ public:
         Level::Reflect(r);
         r.field("Scissior", Scissior);
         r.field("Pos", Pos);
+        r.field("decoys", decoys);
         r.handler("DragWater", &Level_164::DragWater);
         r.handler("EndDragWater", &Level_164::EndDragWater);
+        r.handler("DragDecoy", &Level_164::DragDecoy);
+        r.handler("EndDragDecoy", &Level_164::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
         idiom::Need(report, {{"Scissior", &Scissior}, {"Pos", &Pos}});
     }
 
-    void Start() override { v = idiom::DefaultPosition(Scissior); }
+    void Start() override {
+        v = idiom::DefaultPosition(Scissior);
+        for (auto& d : decoys) homes_.Add(d);
+    }
 
     void DragWater() {
         if (_boolDrag) return;
@@ -44,6 +52,12 @@ public:
         HideHint();
         idiom::WinCheck();
     }
+
+    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
+    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+
+private:
+    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_164);

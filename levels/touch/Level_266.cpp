@@ -1,15 +1,17 @@
 // Level_266: the bathroom mirror is all fogged up. A swipe of any direction on the fog (the
 // level's own swipe tracker, judged by `test_1` at each drag event) wipes it off and shows
-// a clear, smiling reflection. Tapping the fog only rattles the mirror on its hook.
+// a clear, smiling reflection, once the finger has gone `minLength` canvas units (a nudge is
+// no wipe). Tapping the fog only rattles the mirror on its hook; the things by the sink
+// are decoys.
 #include <cmath>
 
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/touch/TouchLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_266 : public Level {
+class Level_266 : public TouchLevel {
     FW_CLASS(Level_266)
 public:
     static constexpr float kRattle = 1.f;   // degrees of the mirror's shake
@@ -21,14 +23,16 @@ public:
     fw::Vec2 startTouch, swipeDelta;   // the tracker, screen pixels (y up)
     bool isDraging = false;
     bool boolItem = false;
+    float minLength = 0;               // the shortest wipe, canvas units (0: any move)
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TouchLevel::Reflect(r);
         r.field("Obj", Obj);
         r.field("Obj1", Obj1);
         r.field("Item1", Item1);
         r.field("Item2", Item2);
         r.field("audioClip", audioClip);
+        r.field("minLength", minLength);
         r.handler("test_1", &Level_266::test_1);
         r.handler("TapItem", &Level_266::TapItem);
     }
@@ -53,6 +57,7 @@ public:
     void test_1() {
         if (boolItem) return;
         if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
+        if (minLength > 0 && idiom::SwipeLength(node(), swipeDelta) < minLength) return;
         idiom::HideAll({Obj, Item1});
         idiom::Show(Item2);
         boolItem = true;

@@ -11,7 +11,7 @@ PinchScaleLevel::PinchScaleLevel() {
 }
 
 void PinchScaleLevel::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
+    TouchLevel::Reflect(r);
     r.field("parentObject", parentObject);
     r.field("audioClip", audioClip);
     r.field("grow", grow);

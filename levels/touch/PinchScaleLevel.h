@@ -7,11 +7,11 @@
 // rule is one FW_LEVEL line unless it adds handlers of its own. A rule that does something
 // else once the size is reached overrides OnShaped (PinchThenDragLevel).
 #pragma once
-#include "core/Level.h"
+#include "levels/touch/TouchLevel.h"
 
 namespace game {
 
-class PinchScaleLevel : public Level {
+class PinchScaleLevel : public TouchLevel {
 public:
     fw::Ref<fw::Node> parentObject;     // the node the gesture scales
     fw::ClipPtr audioClip;              // played once per press

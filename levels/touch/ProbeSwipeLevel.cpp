@@ -7,7 +7,7 @@
 namespace game {
 
 void ProbeSwipeLevel::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
+    TouchLevel::Reflect(r);
     r.field("probes", probes);
     r.field("directions", directions);
     r.field("hide", hide);
@@ -40,7 +40,8 @@ void ProbeSwipeLevel::OnUpdate() {
         const std::string& d = directions[i];
         const bool dir = d == "left" ? swipe->SwipeLeft() : d == "right" ? swipe->SwipeRight()
                          : d == "up" ? swipe->SwipeUp() : swipe->SwipeDown();
-        won = dir && probes[i] && probes[i]->enabled() && idiom::FingerOn(probes[i], node());
+        won = dir && probes[i] && probes[i]->enabled() &&
+              idiom::ProbeAt(probes[i], node(), swipe->pressPx);
     }
     if (!won) return;
     if (hideHint) HideHint();

@@ -1,14 +1,14 @@
 // ProbeSwipeLevel: a finger stroke in one direction over a small object. Each frame the script
-// asks the level's Swipe for the direction decided in this frame and looks for the object's
-// collider under the finger; the pair `probes[i]` / `directions[i]` ("left", "right", "up",
-// "down") that matches wins. Then every probe goes (hidden, or with `turn` flipped round and
+// asks the level's Swipe for the direction decided in this frame and whether the stroke began
+// on the object's collider; the pair `probes[i]` / `directions[i]` ("left", "right", "up",
+// "down") that matches wins (a stroke that only passes over the object decides nothing). Then every probe goes (hidden, or with `turn` flipped round and
 // its collider off), the Swipe stops, the nodes of `hide` are hidden and the win check runs.
 // `hideHint` (true) hides the hint at the win. Its levels are FW_LEVEL lines.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "core/Level.h"
+#include "levels/touch/TouchLevel.h"
 
 namespace fw {
 class Collider2D;
@@ -16,7 +16,7 @@ class Collider2D;
 
 namespace game {
 
-class ProbeSwipeLevel : public Level {
+class ProbeSwipeLevel : public TouchLevel {
 public:
     std::vector<fw::Ref<fw::Collider2D>> probes;  // the objects stroked
     std::vector<std::string> directions;          // the direction that wins on each probe

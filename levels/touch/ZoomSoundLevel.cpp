@@ -8,17 +8,20 @@
 namespace game {
 
 void ZoomSoundLevel::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
+    TouchLevel::Reflect(r);
     r.field("audioClip", audioClip);
     r.field("twoFingers", twoFingers);
+    r.field("follower", follower);
 }
 
 void ZoomSoundLevel::Update() {
     if (!idiom::Live(this)) return;
-    if (!PinchZoomBase::Pressed(node()->GetComponent<PinchZoomBase>())) {
+    auto* zoom = node()->GetComponent<PinchZoomBase>();
+    if (!PinchZoomBase::Pressed(zoom)) {
         isAudio = false;
         return;
     }
+    if (follower && zoom->parentObject) follower->localScale = zoom->parentObject->localScale;
     if (isAudio || (twoFingers && fw::Input::touchCount() != 2)) return;
     isAudio = true;
     if (audioClip)
@@ -34,6 +37,12 @@ FW_LEVEL(Level_43, ZoomSoundLevel);
 // The elephant is far too big for the little house. Pinch two fingers on it and it shrinks; at
 // half its size the ZoomIn on the level's node wins; it squeaks once per two-finger press.
 FW_LEVEL(Level_51, ZoomSoundLevel);
+// The kitten is lost in a wildly overgrown bush: pinching the bush small (ZoomIn) trims it and
+// shows the kitten; its shadow on the lawn shrinks along, and the shears snip once per press.
+FW_LEVEL(Level_244, ZoomSoundLevel);
+// The pumpkin is far too small for the show: spreading two fingers on it (ZoomOut) makes it grow,
+// its shadow on the straw along with it; the teapot is a decoy.
+FW_LEVEL(Level_272, ZoomSoundLevel);
 // The balloon has been blown up far too big; pinching it small (ZoomIn, half size) lets the air
 // out, with a hiss once per press.
 FW_LEVEL(Level_275, ZoomSoundLevel);

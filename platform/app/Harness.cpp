@@ -410,6 +410,13 @@ bool Harness::Expect(const ScriptStatement& st, std::string& seen) {
         seen = "the label shows " + Quote(label->text);
         return false;
     }
+    if (k == "expect still") {
+        Engine* e = Engine::TryGet();
+        seen = e ? e->WhoWantsNextFrame() : "";
+        if (seen.empty()) return true;
+        seen += " wants every frame";
+        return false;
+    }
     if (k == "expect log") {
         if (Log::Contains(st.rest)) return true;
         const auto& lines = Log::Lines();

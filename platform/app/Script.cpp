@@ -66,7 +66,7 @@ const std::vector<std::string>& BuiltinKeywords() {
         "tap", "press", "release", "drag", "swipe", "pinch", "wait", "screenshot", "pause", "resume",
         "key",
         "expect shown", "expect hidden", "expect text", "expect log", "expect pref",
-        "expect sound"};
+        "expect sound", "expect still"};
     return k;
 }
 
@@ -90,7 +90,7 @@ bool ParseArgs(ScriptStatement& st, std::string& why) {
         return ok;
     };
     if (k == "tap" || k == "press") return need(ParseTarget(a, st.from), "NODE or X,Y");
-    if (k == "release" || k == "play" || k == "pause" || k == "resume")
+    if (k == "release" || k == "play" || k == "pause" || k == "resume" || k == "expect still")
         return need(a.empty(), "no arguments");
     if (k == "drag") {
         size_t arrow = a.find("->");

@@ -15,6 +15,8 @@
 //     expect log TEXT               a log line containing TEXT was written
 //     expect pref KEY VALUE         a stored setting has that value
 //     expect sound CLIP             a clip of that name played since the previous one
+//     expect still                  nothing wants a frame at the full rate: a window would
+//                                   sleep, or draw only its idle decorations
 //     screenshot FILE               write the current frame as PNG
 //
 // and the statements the game wires up (they parse here; running them needs the game):

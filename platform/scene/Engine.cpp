@@ -297,6 +297,22 @@ FrameNeed Engine::WantsFrame() const {
     return need;
 }
 
+std::string Engine::WhoWantsNextFrame() const {
+    if (!WantsFrame().next) return "";
+    for (const StepList& list : steps_)
+        for (const Component* c : list.items)
+            if (!Held(c) && c->WantsFrame().next)
+                return std::string(c->ClassName()) + " on " + (c->node() ? c->node()->name : "?");
+    for (const auto& e : routines_) {
+        const Component* owner = e->owner.get();
+        if (!e->dead && owner && !owner->destroyed_ && !Held(owner) &&
+            (e->wait == Routine::WaitKind::NextFrame || e->wait == Routine::WaitKind::EndOfFrame))
+            return std::string("a routine of ") + owner->ClassName() + " on " +
+                   (owner->node() ? owner->node()->name : "?");
+    }
+    return "the engine (starts, destruction or a system)";
+}
+
 void Engine::FreeNode(Node* n) {
     // Components first (deepest last is fine: none is run again), then systems, then unlink.
     std::vector<Node*> all{n};

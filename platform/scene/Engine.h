@@ -97,6 +97,10 @@ public:
     // components that override a frame step, the timed routines, Starts still to run and the
     // systems (held-still subtrees excepted). The window loop sleeps until then.
     FrameNeed WantsFrame() const;
+    // Who keeps the loop at the full rate, for checks and authors: the class and node of the
+    // first running component that wants the next frame now, "a routine" or "the engine" for
+    // those; empty when nothing does (the window sleeps or draws only idle decorations).
+    std::string WhoWantsNextFrame() const;
     // Frame + EndFrame, for code that does not draw.
     void Tick(float dt) {
         Frame(dt);

@@ -252,7 +252,9 @@ void LocalAdNetwork::EndShow() {
 FrameNeed LocalAdNetwork::WantsFrame() const {
     if (!outbox_.empty()) return FrameNeed::Next();
     if (paused_) return FrameNeed::None();
-    if (showing_.kind != AdKind::None) return FrameNeed::Next();
+    // The countdown and its bar move at the full rate; once the ad has ended, only the picture's
+    // pulse goes on while it waits to be closed: a decoration.
+    if (showing_.kind != AdKind::None) return showing_.ended ? FrameNeed::Idle() : FrameNeed::Next();
     FrameNeed need;
     for (float left : {interstitialLoadLeft_, rewardedLoadLeft_, bannerLoadLeft_})
         if (left >= 0) need.Add(FrameNeed::In(left));

@@ -120,9 +120,13 @@ TEST_F(AdNetworkScene, WindowedVideosWaitForThePlayersClose) {
     ASSERT_EQ(net->Showing(), LocalAdNetwork::AdKind::Interstitial);
     EXPECT_FALSE(Find("btnAdClose")->ActiveSelf());  // no close until the countdown ends
     EXPECT_FALSE(net->PressClose());
+    EXPECT_TRUE(engine.WantsFrame().next);  // the countdown runs at the full rate
     Run(2.2f);
     EXPECT_TRUE(Find("btnAdClose")->ActiveSelf());
     EXPECT_EQ(net->Showing(), LocalAdNetwork::AdKind::Interstitial);  // stays until closed
+    // Waiting for the close, only the picture's pulse moves: the idle rate, not every frame.
+    EXPECT_FALSE(engine.WantsFrame().next) << engine.WhoWantsNextFrame();
+    EXPECT_TRUE(engine.WantsFrame().idle);
     EXPECT_TRUE(net->PressClose());
     Run(1);
     EXPECT_TRUE(net->IsInterstitialReady());  // the closed handler loaded the next one
