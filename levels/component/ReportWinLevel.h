@@ -1,20 +1,49 @@
-// ReportWinLevel: the script of a level whose puzzle lives in the generic components of its
-// template (a slash detector, a drop target, a tap counter...). It only hears their step
-// reports and, on each, runs the win check (or, where the level says so in its constructor,
-// the level's win itself). The levels of this kind differ in their templates alone and are
-// thin subclasses that give the class name.
+// ReportWinLevel: the rule of the levels whose puzzle lives in the generic components of
+// their template (a slash detector, a drag-to-target, a tap counter...). The script hears
+// their step reports (OnUpdate) and on each, in this order: hides `before` and shows `after`
+// (either may be unset; `after` needs `before`), turns off the pointer relay `lock` (the
+// solved object takes no more drags), then runs the win check.
+//
+// Decoys (`decoys`) are served by DragDecoy / EndDragDecoy, which the template binds with the
+// decoy's node as the argument (`"Drag": "Level_236.DragDecoy(Before/objDrag)"`): dragged, a
+// decoy follows the finger (drawn on the lifted layer with `"decoyLift": true`; its drag hides
+// the hint with `"decoyHideHint": true`); let go, it goes back with the fail sound to its
+// default position, found by its name. TapScenery is a press on a picture that takes the
+// pointer and does nothing.
+//
+// A level of this rule needs no code: its template sets the fields and its name is one
+// FW_LEVEL line at the end of ReportWinLevel.cpp.
 #pragma once
+#include <vector>
+
 #include "core/Level.h"
+#include "idioms/Outcome.h"
+
+namespace fw {
+class PointerRelay;
+}
 
 namespace game {
 
 class ReportWinLevel : public Level {
 public:
+    fw::Ref<fw::Node> before, after;   // hidden / shown at each step report (optional)
+    fw::Ref<fw::PointerRelay> lock;    // turned off at each step report (optional)
+    std::vector<fw::Ref<fw::Node>> decoys;
+    bool decoyLift = false;            // a decoy is drawn on the lifted layer while dragged
+    bool decoyHideHint = false;        // a decoy's drag hides the hint
+
+    void Reflect(fw::Reflector& r) override;
+    void Validate(fw::ValidationReport& report) const override;
+    void Start() override;
     void OnUpdate() override;
 
-protected:
-    // A report wins the level at once (DOWin) instead of running the win check.
-    bool winOnReport = false;
+    void DragDecoy(fw::Node* n);
+    void EndDragDecoy(fw::Node* n);
+    void TapScenery() {}
+
+private:
+    idiom::Homes homes_;  // the decoys' default positions
 };
 
 }  // namespace game

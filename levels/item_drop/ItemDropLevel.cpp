@@ -103,6 +103,10 @@ FW_LEVEL(Level_216, ItemDropLevel);
 // A boulder has rolled in front of the mouse hole. Pushed far enough away, it stays where it
 // is left and the mouse can come out.
 FW_LEVEL(Level_218, ItemDropLevel);
+// Hide and seek with the kitten. Moving the cardboard box well off its place finds the kitten
+// (the box stays where it is left); the basket and the cushion hide nothing and fall back
+// into place, left over the scene once carried.
+FW_LEVEL(Level_265, ItemDropLevel);
 // The dragon lands by the castle and the prince's hands are empty. The dagger, carried tipped,
 // dropped in his hand stays there and the dragon takes fright; the spoon is a decoy.
 FW_LEVEL(Level_267, ItemDropLevel);

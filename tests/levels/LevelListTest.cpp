@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "early_levels/Lv30_Swipe.h"
+#include "levels/component/ReportWinLevel.h"
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/slide/SlideRevealLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
@@ -22,9 +23,12 @@
 #include "levels/touch/ZoomSoundLevel.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerRelay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/behaviours/BehaviourFixture.h"
 
 namespace {
@@ -160,8 +164,53 @@ TEST_F(FamilyRule, PinchGestureComesFromTheTemplate) {
     EXPECT_FALSE(Level<game::PinchScaleLevel>(269)->grow);
 }
 
-// The rope-cut rule reads what the cut does from the template: Level_190's bucket starts to
-// fall, Level_291's slide detector stops, Level_70 does neither; Level_297's saw (its second
+// The component rule's step report acts on the nodes its template names: Level_232 swaps the
+// dark room for the lit one, Level_142 only hides the melting ice cream, Level_71 locks the
+// chick's relay.
+TEST_F(FamilyRule, ComponentReportActsOnTheTemplatesNodes) {
+    struct Row { int n; const char* hidden; const char* shown; const char* locked; };
+    for (Row row : {Row{232, "Scenery/objBefore", "Scenery/objAfter", nullptr},
+                    Row{142, "Before/before", nullptr, nullptr},
+                    Row{71, nullptr, nullptr, "Before/Ground/Chick"}}) {
+        auto* level = Level<game::ReportWinLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        fw::Node* root = level->node();
+        fw::PointerRelay* relay =
+            row.locked ? root->Find(row.locked)->GetComponent<fw::PointerRelay>() : nullptr;
+        if (relay) EXPECT_TRUE(relay->enabled()) << row.n;
+        level->OnUpdate();
+        if (row.hidden) EXPECT_FALSE(root->Find(row.hidden)->ActiveSelf()) << row.n;
+        if (row.shown) EXPECT_TRUE(root->Find(row.shown)->ActiveSelf()) << row.n;
+        if (relay) EXPECT_FALSE(relay->enabled()) << row.n;
+    }
+}
+
+// The component rule's decoys come from the template: dragged, the cookie of Level_236, the
+// flowerpot of Level_278 (lifted above the scene) and the banana of Level_73 (its drag hides
+// the hint) follow the finger and, let go, go back to where they were.
+TEST_F(FamilyRule, ComponentDecoysComeFromTheTemplate) {
+    struct Row { int n; const char* decoy; const char* layer; bool hidesHint; };
+    for (Row row : {Row{236, "Before/objDrag", "", false}, Row{278, "Before/objDrag", "UI", false},
+                    Row{73, "Before/Shelf/objDrag1", "", true}}) {
+        auto* level = Level<game::ReportWinLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        fw::Node* decoy = level->node()->Find(row.decoy);
+        const fw::Vec3 home = decoy->localPosition;
+        level->UseHint();
+        Slide(ScreenOf(decoy), {120, 0}, 8, false);
+        EXPECT_GT(decoy->localPosition.x, home.x + 50) << row.n;
+        EXPECT_EQ(level->IsHintShown(), !row.hidesHint) << row.n;
+        if (*row.layer) EXPECT_EQ(decoy->GetComponent<fw::Canvas>()->sortingLayer, row.layer) << row.n;
+        Up(0, ScreenOf(decoy));
+        Frame();
+        EXPECT_EQ(decoy->localPosition, home) << row.n;
+        if (*row.layer) EXPECT_EQ(decoy->GetComponent<fw::Canvas>()->sortingLayer, "Default") << row.n;
+    }
+}
+
+// The rope-cut rule cuts on a quick stroke only, and reads what the cut does from the
+// template: Level_190's bucket starts to fall, Level_291's slide detector stops, Level_70
+// does neither; Level_297's saw (its second
 // decoy) held switches the string's link off and no slide cuts it until it is let go.
 class RopeCutRule : public FamilyRule {
 protected:
@@ -171,11 +220,15 @@ protected:
             if (fw::Node* l = LinkUnder(c.get())) return l;
         return nullptr;
     }
-    // A slide across the rope's link (the node tagged "link" under the level).
-    void SlideAcrossLink(game::RopeCutLevel* level) {
+    // A stroke across the rope's link (the node tagged "link" under the level): a quick one
+    // (60 px a frame: a flick) or a slow one (10 px a frame: a finger carried over it), across
+    // the piece's longer side.
+    void SlideAcrossLink(game::RopeCutLevel* level, bool quick = true) {
         fw::Node* link = LinkUnder(level->node());
         ASSERT_TRUE(link);
-        Slide(ScreenOf(link) - fw::Vec2{60, 0}, {120, 0});
+        const fw::Vec2 size = link->GetComponent<fw::RectTransform>()->Size();
+        const fw::Vec2 by = size.y >= size.x ? fw::Vec2{120, 0} : fw::Vec2{0, 120};
+        Slide(ScreenOf(link) - by * 0.5f, by, quick ? 2 : 12);
     }
 };
 
@@ -185,6 +238,13 @@ TEST_F(RopeCutRule, WhatTheCutDoesComesFromTheTemplate) {
         auto* level = Level<game::RopeCutLevel>(row.n);
         ASSERT_TRUE(level) << row.n;
         Frame();
+        SlideAcrossLink(level, false);
+        EXPECT_FALSE(level->_boolItem) << row.n << ": a slow stroke is no slash";
+        fw::Node* link = LinkUnder(level->node());
+        const fw::Vec2 size = link->GetComponent<fw::RectTransform>()->Size();
+        const fw::Vec2 along = size.y >= size.x ? fw::Vec2{0, 120} : fw::Vec2{120, 0};
+        Slide(ScreenOf(link) - along * 0.5f, along, 2);
+        EXPECT_FALSE(level->_boolItem) << row.n << ": a flick along the rope cuts nothing";
         SlideAcrossLink(level);
         EXPECT_TRUE(level->_boolItem) << row.n;
         auto* slide = level->node()->GetComponent<game::Lv30_Swipe>();
