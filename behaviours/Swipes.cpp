@@ -1,5 +1,6 @@
 #include "behaviours/Swipes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "idioms/Idioms.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -101,9 +103,16 @@ void SwipeTracker::Track(bool clearDirections) {
         }
     }
 
+    const fw::Vec2 before = swipeDelta;
     swipeDelta = {0, 0};
     fw::Vec2 up, down;
     if (isDraging && FingerNow(up, down)) swipeDelta = up - startTouch;
+    if (tap) {
+        peakSpeed = 0;   // a new press
+    } else if (isDraging && fw::Time::deltaTime > 0) {
+        const fw::Vec2 step = swipeDelta - before;
+        peakSpeed = std::max(peakSpeed, idiom::SwipeLength(node(), {step.x, -step.y}) / fw::Time::deltaTime);
+    }
 }
 
 bool SwipeTracker::FingerNow(fw::Vec2& yUp, fw::Vec2& yDown) const {
@@ -149,6 +158,7 @@ void Swipe::Validate(fw::ValidationReport& report) const {
 void Swipe::Update() {
     Track();
     if (tap || !isDraging) pastDeadZone_ = false;
+    if (!isDraging) hasLast_ = false;
     if (isDraging && !objColliders.empty()) Slash();
 
     if (swipeDelta.Length() > distance) {
@@ -165,24 +175,38 @@ void Swipe::Slash() {
     fw::Vec2 up, down;
     if (!FingerNow(up, down)) return;
     fw::Camera* cam = fw::Camera::Main();
-    fw::Vec3 w = cam ? cam->ScreenToWorldPoint(down, 0) : fw::Vec3{down.x, down.y, 0};
+    auto world = [cam](fw::Vec2 px) { return cam ? cam->ScreenToWorldPoint(px, 0) : fw::Vec3{px.x, px.y, 0}; };
+    fw::Vec3 w = world(down);
     v1 = {w.x, w.y, 75};
     v2 = {w.x, w.y, 100};
-    const bool armed = pastDeadZone_ || swipeDelta.Length() > distance;
-    for (fw::Node* hit : fw::Physics2D::OverlapPointAll({w.x, w.y})) {
-        for (auto& entry : objColliders) {
-            if (!entry || entry->node()->name != hit->name || !armed) continue;
-            idiom::HideLevelHint(this);
-            if (each) {
+    // With `each` the finger's path since the last frame is looked along, so a quick stroke
+    // does not jump over a small spot; otherwise only where the finger is now.
+    const fw::Vec2 from = each && hasLast_ ? last_ : down;
+    last_ = down;
+    hasLast_ = true;
+    if (!(pastDeadZone_ || swipeDelta.Length() > distance)) return;  // not armed yet
+    constexpr float kSweepStepPx = 8;
+    const int steps = std::max(1, static_cast<int>(std::ceil((down - from).Length() / kSweepStepPx)));
+    for (int i = 1; i <= steps; ++i) {
+        fw::Vec3 p = i == steps ? w : world(from + (down - from) * (static_cast<float>(i) / steps));
+        for (fw::Node* hit : fw::Physics2D::OverlapPointAll({p.x, p.y})) {
+            for (auto& entry : objColliders) {
+                if (!entry || entry->node()->name != hit->name) continue;
+                idiom::HideLevelHint(this);
+                if (!each) {
+                    for (auto& other : objColliders)
+                        if (other) idiom::Hide(other->node());
+                    idiom::StepReport(this);
+                    return;  // one wipe reports once, however many colliders lie under the finger
+                }
                 idiom::Hide(entry->node());
-                for (auto& other : objColliders)
-                    if (other && other->node()->ActiveInHierarchy()) return;  // more to wipe
-            } else {
-                for (auto& other : objColliders)
-                    if (other) idiom::Hide(other->node());
+                bool left = false;
+                for (auto& other : objColliders) left |= other && other->node()->ActiveInHierarchy();
+                if (!left) {
+                    idiom::StepReport(this);
+                    return;
+                }
             }
-            idiom::StepReport(this);
-            return;  // one wipe reports once, however many colliders lie under the finger
         }
     }
 }
@@ -192,6 +216,7 @@ void Swipe::Slash() {
 void Swipes::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
     r.field("minLength", minLength);
+    r.field("minSpeed", minSpeed);
     r.field("audioSource", audioSource);
     r.field("isSound", isSound);
     r.field("k", k);
@@ -216,7 +241,7 @@ void Swipes::Start() {
 void Swipes::Update() { Track(); }
 
 void Swipes::test() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     if (!isSound && idiom::PlayOwnSound(audioSource)) isSound = true;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
@@ -230,7 +255,7 @@ void Swipes::test() {
 }
 
 void Swipes::test_1() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     idiom::PlayOwnSound(audioSource);
     if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
     swipe = true;
@@ -238,7 +263,7 @@ void Swipes::test_1() {
 }
 
 void Swipes::test_2() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     idiom::PlayOwnSound(audioSource);
     swipe1 = true;
     fw::Log::Info("Cat1");
@@ -258,6 +283,7 @@ void Swipes::EndDragItem() { _boolDum = false; }
 void Swipes_1::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
     r.field("minLength", minLength);
+    r.field("minSpeed", minSpeed);
     r.field("Circle", Circle);
     r.handler("test", &Swipes_1::test);
 }
@@ -271,7 +297,7 @@ void Swipes_1::Start() {
 void Swipes_1::Update() { Track(); }
 
 void Swipes_1::test() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
     if (d != SwipeDir::None) swipe = true;
@@ -281,6 +307,7 @@ void Swipes_1::test() {
 void SwipeRoll::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
     r.field("minLength", minLength);
+    r.field("minSpeed", minSpeed);
     r.handler("test", &SwipeRoll::test);
 }
 
@@ -292,7 +319,7 @@ void SwipeRoll::Start() {
 void SwipeRoll::Update() { Track(); }
 
 void SwipeRoll::test() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
     if (d == SwipeDir::Down) swipeD = true;
