@@ -1,6 +1,6 @@
 // Early-level components: the one-way pinches and their goals, the paper roll's counts, the
-// two-step hints, the look-alike buttons, the carry-to-its-place drop and the follower's
-// chase step.
+// two-step hints, the look-alike buttons, the carry-to-its-place drop, the hungry fish's
+// catch and the follower's chase step.
 #include <string>
 
 #include "behaviours/Characters.h"
@@ -16,6 +16,7 @@
 #include "early_levels/Lv19_Zoom.h"
 #include "early_levels/Lv21_Target.h"
 #include "early_levels/Lv23_Zoom.h"
+#include "early_levels/Lv34_Drag.h"
 #include "early_levels/Lv6_ManaHint.h"
 #include "screens/GamePlay.h"
 #include "tests/behaviours/BehaviourFixture.h"
@@ -244,6 +245,31 @@ TEST_F(EarlyLevelTest, TriggerDropTakesItsPlaceListsAndMomentFromTheTemplate) {
         EXPECT_TRUE(Player::_boolPlayer) << r.level;
     }
     UIController::currentState = UIController::State::Play;
+}
+
+// The grown fish ends level 34 once: it keeps touching the hook after the catch (and the
+// physics reports it again), and every repeat used to pile another tick and sparkle.
+TEST_F(EarlyLevelTest, HungryFishCatchesOnceAndThenStaysPut) {
+    fw::Node* root = Build(R"({"use": "Levels/Level_34"})");
+    ASSERT_TRUE(root);
+    auto* fish = root->GetComponentInChildren<Lv34_Drag>();
+    ASSERT_TRUE(fish);
+    fw::Contact2D hook;
+    hook.otherName = "Hook";
+    hook.otherTag = "other";
+    fish->OnTriggerEnter2D(hook);
+    EXPECT_FALSE(TrueFall::_boolTrue) << "a small fish is no catch";
+    fish->k = Lv34_Drag::kFishNeeded;
+    fish->OnTriggerEnter2D(hook);
+    EXPECT_TRUE(TrueFall::_boolTrue);
+    TrueFall::_boolTrue = false;
+    const fw::Vec3 scale = fish->Item->localScale;
+    fish->OnTriggerEnter2D(hook);
+    fw::Contact2D shrimp;
+    shrimp.otherTag = "fish";
+    fish->OnTriggerEnter2D(shrimp);
+    EXPECT_FALSE(TrueFall::_boolTrue) << "the catch ran again";
+    EXPECT_EQ(fish->Item->localScale, scale) << "a caught fish still grows";
 }
 
 TEST(EarlyLevelChase, FollowerStepsTowardItsTargetWithoutPassingIt) {
