@@ -2,8 +2,14 @@
 // then the player's reading settings are put into effect (language, text size, contrast).
 // "--lang CODE" shows one language for this run without storing it (screenshots, tests).
 // "--check-texts" lays out every text of every language at every text size in its label's
-// box and lists what does not fit (exit 2), without starting the game.
+// box and lists what does not fit, and any riddle two levels share (exit 2), without starting
+// the game.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "core/ReadingSettings.h"
@@ -23,6 +29,36 @@ void LoadTexts(App& app) {
     game::ReadingSettings::Apply(app.options().Extra("--lang"));
 }
 
+// Every level has its own riddle: two levels that say the same line (in any language, case
+// and spacing aside) read as the same puzzle. One fault per repeated line, naming the levels.
+std::vector<std::string> RepeatedRiddles() {
+    std::vector<std::string> faults;
+    for (const StringTable& t : Strings::Tables()) {
+        std::map<std::string, std::vector<int>> levelsOf;
+        for (const auto& [id, e] : t.entries) {
+            int level = 0;
+            char tail[16] = {};
+            if (std::sscanf(id.c_str(), "level.%d.%15s", &level, tail) != 2 ||
+                std::string(tail) != "riddle")
+                continue;
+            std::string key;
+            for (unsigned char c : e.text)
+                if (!std::isspace(c)) key += static_cast<char>(std::tolower(c));
+            levelsOf[key].push_back(level);
+        }
+        for (auto& [key, levels] : levelsOf) {
+            if (levels.size() < 2) continue;
+            std::sort(levels.begin(), levels.end());
+            std::string names;
+            for (int n : levels) names += (names.empty() ? "" : ", ") + std::to_string(n);
+            const StringEntry* first = t.Find("level." + std::to_string(levels[0]) + ".riddle");
+            faults.push_back(t.file + ": levels " + names + " share the riddle \"" +
+                             (first ? first->text : key) + "\"");
+        }
+    }
+    return faults;
+}
+
 int CheckTexts() {
     Strings::Load(StringsDir());
     Renderer renderer;
@@ -38,7 +74,8 @@ int CheckTexts() {
     // Developer pages and test fixtures, never shown to a player.
     options.skipPrefixes = {"gallery/", "demo/", "Demo", "Levels/Fixture_", "Levels/StandIn"};
     TextCheckResult result = CheckTextsFit(renderer, options);
-    const auto& faults = result.faults;
+    std::vector<std::string> faults = result.faults;
+    for (auto& f : RepeatedRiddles()) faults.push_back(std::move(f));
     for (const auto& f : faults) std::fprintf(stdout, "%s\n", f.c_str());
     for (const auto& n : result.notes) std::fprintf(stdout, "note: %s\n", n.c_str());
     for (const auto& s : result.shrink)

@@ -1,5 +1,9 @@
 #include "idioms/Polls.h"
 
+#include <algorithm>
+#include <cmath>
+
+
 #include "core/Level.h"
 #include "core/TaskUtil.h"
 #include "idioms/Idioms.h"
@@ -52,6 +56,16 @@ fw::Node* LinkUnderPointer(const fw::Node* within) {
     if (!fw::Input::GetMouseButton(0)) return nullptr;
     for (fw::Node* n : NodesAtScreen(fw::Input::mousePosition(), within))
         if (n && n->tag == kLinkTag) return n;
+    return nullptr;
+}
+
+fw::Node* LinkAlongStroke(const fw::Node* within, fw::Vec2 fromPx, fw::Vec2 toPx) {
+    constexpr float kStepPx = 4;
+    const fw::Vec2 d = toPx - fromPx;
+    const int steps = std::max(1, static_cast<int>(std::ceil(d.Length() / kStepPx)));
+    for (int i = 0; i <= steps; ++i)
+        for (fw::Node* n : NodesAtScreen(fromPx + d * (static_cast<float>(i) / steps), within))
+            if (n && n->tag == kLinkTag) return n;
     return nullptr;
 }
 

@@ -45,6 +45,11 @@ bool Consume(bool& flag, bool clear = true);
 // pointer depth) inside `within`, or null.
 fw::Node* LinkUnderPointer(const fw::Node* within);
 
+// The first node tagged "link" inside `within` that the finger's path from one screen point
+// to another (pixels, y down) passes over, sampled every few pixels so that a quick stroke
+// that skips a thin rope between two frames still finds it; null when it crosses none.
+fw::Node* LinkAlongStroke(const fw::Node* within, fw::Vec2 fromPx, fw::Vec2 toPx);
+
 // Every node whose collider lies under a screen point (world point at the pointer depth),
 // limited to the nodes under `within` when it is given.
 std::vector<fw::Node*> NodesAtScreen(fw::Vec2 screenPx, const fw::Node* within = nullptr);

@@ -1,7 +1,11 @@
-// RopeCutLevel: cut the rope. A slide that crosses a rope piece (a node tagged "link") cuts
+// RopeCutLevel: cut the rope. A slash that crosses a rope piece (a node tagged "link") cuts
 // it: the piece goes, the nodes of `hide` give way to those of `show` and the level is
-// solved. Touching the rope without sliding does nothing. What a member differs in is data
+// solved. A slash is a stroke across the rope (not along it) moving at least `slashSpeed`
+// canvas units a second where it crosses the rope (a quick flick does; touching the rope, or dragging a finger slowly over
+// it as if to carry something, does nothing); the path between two frames is followed, so
+// a quick flick does not skip a thin rope. What a member differs in is data
 // in its template:
+//   slashSpeed       the slash's least speed (canvas units a second)
 //   cutClip          played at the cut (optional)
 //   fall, fallGoneSeconds   a body that starts falling at the cut and hides after that long
 //   stopSlide        the cut also switches the slide detector on the level's node off
@@ -24,8 +28,10 @@ namespace game {
 class RopeCutLevel : public Level {
 public:
     static constexpr int kMaxDecoys = 3;   // DragItem1..DragItem3
+    static constexpr float kSlashSpeed = 1500;   // canvas units a second: a flick, not a carry
 
     std::vector<fw::Ref<fw::Node>> hide, show;   // the whole rope, the cut rope
+    float slashSpeed = kSlashSpeed;
     fw::ClipPtr cutClip;
     fw::Ref<fw::Node> fall;
     float fallGoneSeconds = 1.5f;
@@ -41,7 +47,7 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
-    void FixedUpdate() override;
+    void Update() override;
 
     // Decoy i of `decoys`: its drag, and its release (always a miss).
     void DragDecoy(int i);
@@ -49,7 +55,12 @@ public:
 
 private:
     std::vector<fw::Vec2> decoyDefaults_;
+    bool stroke_ = false;   // the finger was down in the last frame, at lastPx_
+    fw::Vec2 lastPx_;
     void Cut();
+    // True when the finger's move between two screen points goes across the rope piece
+    // (more across its longer side than along it), not along the rope.
+    static bool Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx);
 };
 
 }  // namespace game

@@ -1,21 +1,19 @@
 // Level_134: tug of war, and our side is losing. A swipe to the left along the rope (its own
 // swipe tracker, judged by `test`) lets every further drag on the rope haul it in: the rope
 // stretches our way a little per drag event, and at twice its length the other team falls
-// over. Swiping left without hauling does not win.
+// over. Swiping left without hauling does not win; a move shorter than `minLength` decides
+// nothing. The referee's megaphone is a decoy.
 #include <cmath>
 
 #include "core/Flags.h"
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/touch/TouchLevel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
-namespace fw {
-}
-
 namespace game {
 
-class Level_134 : public Level, public flags::Level_134 {
+class Level_134 : public TouchLevel, public flags::Level_134 {
     FW_CLASS(Level_134)
 public:
     static constexpr float kHaulStep = 0.05f;     // x scale per drag event
@@ -29,14 +27,16 @@ public:
     bool isSound = false;              // the swipe sound has played in this level
     fw::Ref<fw::AudioSource> audioSource;
     bool boolItem = false;
+    float minLength = 0;               // a shorter move decides nothing, canvas units
     fw::Vec3 scale, angles;            // Cord's stored local scale and angles
     // Class-wide swipe flags of this copy of the tracker, cleared when first enabled.
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TouchLevel::Reflect(r);
         r.field("Cord", Cord);
         r.field("Cord1", Cord1);
         r.field("Cord2", Cord2);
+        r.field("minLength", minLength);
         r.handler("test", &Level_134::test);
         r.handler("DargCord", &Level_134::DargCord);
     }
@@ -65,6 +65,7 @@ public:
             isSound = true;
             idiom::PlayLevelAudio(audioSource);
         }
+        if (minLength > 0 && idiom::SwipeLength(node(), swipeDelta) < minLength) return;
         if (std::fabs(swipeDelta.x) <= std::fabs(swipeDelta.y)) return;
         if (swipeDelta.x < 0)
             swipeL = swipe = true;

@@ -1,21 +1,19 @@
 // Level_168: bedtime, and the brush is still dry. A swipe up along the tube (its own swipe
 // tracker, judged by `test`) lets every further drag on the tube squeeze it: the tube gets
 // shorter a little per drag event, and at 0.65 of its height the paste is on the brush.
-// Swiping up without squeezing does not win.
+// Swiping up without squeezing does not win; a move shorter than `minLength` decides
+// nothing. The cup and the cap are decoys.
 #include <cmath>
 
 #include "core/Flags.h"
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/touch/TouchLevel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Registry.h"
 
-namespace fw {
-}
-
 namespace game {
 
-class Level_168 : public Level, public flags::Level_168 {
+class Level_168 : public TouchLevel, public flags::Level_168 {
     FW_CLASS(Level_168)
 public:
     static constexpr float kSqueezeStep = 0.05f;     // y scale per drag event
@@ -29,14 +27,16 @@ public:
     bool isSound = false;              // the swipe sound has played in this level
     fw::Ref<fw::AudioSource> audioSource;
     bool boolItem = false;
+    float minLength = 0;               // a shorter move decides nothing, canvas units
     fw::Vec3 scale;                    // Cord's stored local scale
     // Class-wide swipe flags of this copy of the tracker, cleared when first enabled.
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TouchLevel::Reflect(r);
         r.field("Cord", Cord);
         r.field("Cord1", Cord1);
         r.field("Cord2", Cord2);
+        r.field("minLength", minLength);
         r.field("Sum", Sum);
         r.field("Sum1", Sum1);
         r.handler("test", &Level_168::test);
@@ -68,6 +68,7 @@ public:
             isSound = true;
             idiom::PlayLevelAudio(audioSource);
         }
+        if (minLength > 0 && idiom::SwipeLength(node(), swipeDelta) < minLength) return;
         swipeU = std::fabs(swipeDelta.x) < std::fabs(swipeDelta.y) && swipeDelta.y > 0;
         if (swipeU) swipe = true;
     }

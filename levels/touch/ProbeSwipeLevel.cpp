@@ -2,6 +2,7 @@
 
 #include "behaviours/Swipes.h"
 #include "idioms/Idioms.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void ProbeSwipeLevel::OnUpdate() {
     if (!idiom::Live(this)) return;
     auto* swipe = node()->GetComponent<Swipe>();
     if (!swipe || !swipe->enabled()) return;
+    if (fw::Input::touchCount() > 1) return;   // two fingers pinch; they do not stroke
     bool won = false;
     for (size_t i = 0; i < probes.size() && i < directions.size() && !won; ++i) {
         const std::string& d = directions[i];

@@ -1,7 +1,8 @@
 // ProbeSwipeLevel: a finger stroke in one direction over a small object. Each frame the script
 // asks the level's Swipe for the direction decided in this frame and whether the stroke began
 // on the object's collider; the pair `probes[i]` / `directions[i]` ("left", "right", "up",
-// "down") that matches wins (a stroke that only passes over the object decides nothing). Then every probe goes (hidden, or with `turn` flipped round and
+// "down") that matches wins (a stroke that only passes over the object decides nothing, and
+// two fingers down are a pinch, not a stroke). Then every probe goes (hidden, or with `turn` flipped round and
 // its collider off), the Swipe stops, the nodes of `hide` are hidden and the win check runs.
 // `hideHint` (true) hides the hint at the win. Its levels are FW_LEVEL lines.
 #pragma once

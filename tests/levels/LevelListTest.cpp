@@ -28,6 +28,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/behaviours/BehaviourFixture.h"
 
 namespace {
@@ -207,8 +208,9 @@ TEST_F(FamilyRule, ComponentDecoysComeFromTheTemplate) {
     }
 }
 
-// The rope-cut rule reads what the cut does from the template: Level_190's bucket starts to
-// fall, Level_291's slide detector stops, Level_70 does neither; Level_297's saw (its second
+// The rope-cut rule cuts on a quick stroke only, and reads what the cut does from the
+// template: Level_190's bucket starts to fall, Level_291's slide detector stops, Level_70
+// does neither; Level_297's saw (its second
 // decoy) held switches the string's link off and no slide cuts it until it is let go.
 class RopeCutRule : public FamilyRule {
 protected:
@@ -218,11 +220,15 @@ protected:
             if (fw::Node* l = LinkUnder(c.get())) return l;
         return nullptr;
     }
-    // A slide across the rope's link (the node tagged "link" under the level).
-    void SlideAcrossLink(game::RopeCutLevel* level) {
+    // A stroke across the rope's link (the node tagged "link" under the level): a quick one
+    // (60 px a frame: a flick) or a slow one (10 px a frame: a finger carried over it), across
+    // the piece's longer side.
+    void SlideAcrossLink(game::RopeCutLevel* level, bool quick = true) {
         fw::Node* link = LinkUnder(level->node());
         ASSERT_TRUE(link);
-        Slide(ScreenOf(link) - fw::Vec2{60, 0}, {120, 0});
+        const fw::Vec2 size = link->GetComponent<fw::RectTransform>()->Size();
+        const fw::Vec2 by = size.y >= size.x ? fw::Vec2{120, 0} : fw::Vec2{0, 120};
+        Slide(ScreenOf(link) - by * 0.5f, by, quick ? 2 : 12);
     }
 };
 
@@ -232,6 +238,13 @@ TEST_F(RopeCutRule, WhatTheCutDoesComesFromTheTemplate) {
         auto* level = Level<game::RopeCutLevel>(row.n);
         ASSERT_TRUE(level) << row.n;
         Frame();
+        SlideAcrossLink(level, false);
+        EXPECT_FALSE(level->_boolItem) << row.n << ": a slow stroke is no slash";
+        fw::Node* link = LinkUnder(level->node());
+        const fw::Vec2 size = link->GetComponent<fw::RectTransform>()->Size();
+        const fw::Vec2 along = size.y >= size.x ? fw::Vec2{0, 120} : fw::Vec2{120, 0};
+        Slide(ScreenOf(link) - along * 0.5f, along, 2);
+        EXPECT_FALSE(level->_boolItem) << row.n << ": a flick along the rope cuts nothing";
         SlideAcrossLink(level);
         EXPECT_TRUE(level->_boolItem) << row.n;
         auto* slide = level->node()->GetComponent<game::Lv30_Swipe>();
