@@ -1,5 +1,6 @@
 // Level_103: the curtain keeps the room dark. Slid to either end of its rail it lets the
 // sunshine in and the level is won; let go in between it slides back over the window.
+// The things in the room are decoys: picked up, they go back with the fail sound.
 #include <vector>
 
 #include "core/Level.h"
@@ -16,6 +17,7 @@ public:
     fw::Ref<fw::Node> objDrag;
     std::vector<fw::Ref<fw::Node>> target;   // the rail's ends, tried in order
     float offsetWin = 0.5f;                  // reach of each end, world units (template)
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 posDefault;
     bool isWin = false;
 
@@ -24,8 +26,11 @@ public:
         r.field("objDrag", objDrag);
         r.field("target", target);
         r.field("offsetWin", offsetWin);
+        r.field("decoys", decoys);
         r.handler("Drag", &Level_103::Drag);
         r.handler("EndDrag", &Level_103::EndDrag);
+        r.handler("DragDecoy", &Level_103::DragDecoy);
+        r.handler("EndDragDecoy", &Level_103::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -33,7 +38,10 @@ public:
         if (target.empty()) report.Missing("target");
     }
 
-    void Start() override { posDefault = idiom::DefaultPosition(objDrag); }
+    void Start() override {
+        posDefault = idiom::DefaultPosition(objDrag);
+        for (auto& d : decoys) homes_.Add(d);
+    }
 
     void OnUpdate() override {}
 
@@ -56,8 +64,12 @@ public:
         if (!matched) idiom::Miss(objDrag, posDefault);
     }
 
+    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
+    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+
 private:
     idiom::Slide slide_ = idiom::Slide::X();
+    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_103);

@@ -1,6 +1,7 @@
 // Level_230: the ship is ready but its sail is down. The sail slides up the mast (never
 // below where it lies, never past the top); hoisted high enough it fills with wind and the
-// level is won, otherwise it drops back down.
+// level is won, otherwise it drops back down. The things on deck are decoys: picked up,
+// they go back with the fail sound.
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -11,6 +12,7 @@ class Level_230 : public Level {
     FW_CLASS(Level_230)
 public:
     fw::Ref<fw::Node> objDrag;
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 posDefault;             // the sail's default world position
 
     // The hoist counts from this local y; the sail stops at the top, parent units.
@@ -20,8 +22,11 @@ public:
     void Reflect(fw::Reflector& r) override {
         Level::Reflect(r);
         r.field("objDrag", objDrag);
+        r.field("decoys", decoys);
         r.handler("Drag", &Level_230::Drag);
         r.handler("EndDrag", &Level_230::EndDrag);
+        r.handler("DragDecoy", &Level_230::DragDecoy);
+        r.handler("EndDragDecoy", &Level_230::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -30,6 +35,7 @@ public:
 
     void Start() override {
         if (objDrag) posDefault = objDrag->Position().xy();
+        for (auto& d : decoys) homes_.Add(d);
     }
 
     void Drag() {
@@ -56,8 +62,12 @@ public:
         if (objDrag) objDrag->SetPosition({posDefault.x, posDefault.y, 0});
     }
 
+    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
+    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+
 private:
     idiom::Slide slide_ = idiom::Slide::Y();
+    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_230);

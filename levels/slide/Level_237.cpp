@@ -1,6 +1,7 @@
 // Level_237: time to go fishing. The canoe slides along the beach; pushed far enough to the
 // left it floats on the sea and the level is won, otherwise it slides back up the sand. The
-// coconut tree only sways when tapped; the coconut is a decoy that always goes back.
+// coconut tree only sways when tapped; the coconut is a decoy that always goes back, and
+// so are the things on the sand ("decoys").
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -15,6 +16,7 @@ public:
     fw::ClipPtr audioClip;                               // the tree's rustle
     fw::Ref<fw::Node> objDragOther;                      // decoy
     fw::Ref<fw::Node> parentDragOther, parentEndDragOther;
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 posDefault, posDefaultOther;
 
     // The canoe floats once its local x is at most this, parent units.
@@ -30,11 +32,14 @@ public:
         r.field("objDragOther", objDragOther);
         r.field("parentDragOther", parentDragOther);
         r.field("parentEndDragOther", parentEndDragOther);
+        r.field("decoys", decoys);
         r.handler("Drag", &Level_237::Drag);
         r.handler("EndDrag", &Level_237::EndDrag);
         r.handler("TapCoconutTree", &Level_237::TapCoconutTree);
         r.handler("DragItem", &Level_237::DragItem);
         r.handler("EndDragItem", &Level_237::EndDragItem);
+        r.handler("DragDecoy", &Level_237::DragDecoy);
+        r.handler("EndDragDecoy", &Level_237::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -48,6 +53,7 @@ public:
     void Start() override {
         posDefault = idiom::DefaultPosition(objDrag);
         posDefaultOther = idiom::DefaultPosition(objDragOther);
+        for (auto& d : decoys) homes_.Add(d);
     }
 
     void Drag() { slide_.Drag(objDrag); }
@@ -75,8 +81,12 @@ public:
         idiom::Miss(objDragOther, posDefaultOther);
     }
 
+    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
+    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+
 private:
     idiom::Slide slide_ = idiom::Slide::X();
+    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_237);

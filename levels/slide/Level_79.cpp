@@ -1,6 +1,7 @@
 // Level_79: the dog waits at the sliding glass door. The handle slides the door sideways
 // (the glass panel keeps the handle's place under its own parent); slid open far enough
-// it lets the dog out and the level is won, otherwise it slides back shut.
+// it lets the dog out and the level is won, otherwise it slides back shut. The dog's things
+// are decoys: picked up, they go back with the fail sound.
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
@@ -16,6 +17,7 @@ class Level_79 : public Level {
 public:
     fw::Ref<fw::Node> objDrag, target;
     fw::Ref<fw::Node> door;                 // carried: takes objDrag's local position
+    std::vector<fw::Ref<fw::Node>> decoys;
     float offsetWin = 0.5f;                 // reach of the target, world units (template)
     fw::Vec2 posDefault;
     bool isPlaySound = false;               // the slide sound played in this gesture
@@ -27,8 +29,11 @@ public:
         r.field("target", target);
         r.field("door", door);
         r.field("offsetWin", offsetWin);
+        r.field("decoys", decoys);
         r.handler("Drag", &Level_79::Drag);
         r.handler("EndDrag", &Level_79::EndDrag);
+        r.handler("DragDecoy", &Level_79::DragDecoy);
+        r.handler("EndDragDecoy", &Level_79::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -39,6 +44,7 @@ public:
         posDefault = idiom::DefaultPosition(objDrag);
         audioSource = idiom::LevelAudio(this);
         isPlaySound = false;
+        for (auto& d : decoys) homes_.Add(d);
     }
 
     void Drag() {
@@ -62,8 +68,12 @@ public:
         audioSource = idiom::LevelAudio(this);
     }
 
+    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
+    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+
 private:
     idiom::Slide slide_ = idiom::Slide::X();
+    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_79);

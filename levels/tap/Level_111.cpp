@@ -1,13 +1,13 @@
 // Level_111: shake the basket with three taps, each one harder and with its own sound; the
 // third solves the level and the basket's button stops responding. The step report does
 // nothing.
-#include "core/Level.h"
+#include "levels/tap/TapLevel.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_111 : public Level {
+class Level_111 : public TapLevel {
     FW_CLASS(Level_111)
 public:
     fw::Ref<fw::Node> Recycle;   // the tapped and shaken basket
@@ -16,7 +16,7 @@ public:
     int k = 0;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TapLevel::Reflect(r);
         r.field("Recycle", Recycle);
         r.field("btn", btn);
         r.field("basket", basket);

@@ -1,13 +1,13 @@
 // Level_118: shake the bin with three taps, each one harder and with its own sound. Half a
 // second after the third the bin gives way to its after picture, and only then is the level
 // solved.
-#include "core/Level.h"
+#include "levels/tap/TapLevel.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_118 : public Level {
+class Level_118 : public TapLevel {
     FW_CLASS(Level_118)
 public:
     fw::Ref<fw::Node> Recycle, Recycle1;   // the tapped bin, and the bin after the shaking
@@ -18,7 +18,7 @@ public:
     static constexpr float kLadderDelay = 0.5f;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TapLevel::Reflect(r);
         r.field("Recycle", Recycle);
         r.field("Recycle1", Recycle1);
         r.field("audioClip", audioClip);

@@ -1,12 +1,12 @@
 // Level_143: tap the snowman three times; each tap rocks it harder (±k degrees) with its
 // own sound, and the third solves the level and stops its button.
-#include "core/Level.h"
+#include "levels/tap/TapLevel.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_143 : public Level {
+class Level_143 : public TapLevel {
     FW_CLASS(Level_143)
 public:
     fw::Ref<fw::Node> btn;           // the snowman's button
@@ -18,7 +18,7 @@ public:
     static constexpr int kTaps = 3;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TapLevel::Reflect(r);
         r.field("btn", btn);
         r.field("rectSnowMan", rectSnowMan);
         r.field("audioClip", audioClip);

@@ -1,19 +1,18 @@
 // Level_233: three taps on the item, each with its sound and a ±3 degree rock; the third
 // swaps objBefore for objAfter and solves the level. The curtain opens and shuts for
 // nothing, and two objects can be dragged about but always snap back.
-#include "core/Level.h"
+#include "levels/tap/TapLevel.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_233 : public Level {
+class Level_233 : public TapLevel {
     FW_CLASS(Level_233)
 public:
     fw::Ref<fw::Node> item;                        // the tapped item
     fw::Ref<fw::Node> objBefore, objAfter;         // swapped by the third tap
     fw::Ref<fw::Node> curtainOpen, curtainClose;   // the curtain's two pictures
-    fw::Ref<fw::Node> objDrag1, objDrag2;          // decoys
     fw::ClipPtr audioClip, audioClipCurtain;
     bool isCurtainClose = true;
     int k = 0;
@@ -23,21 +22,17 @@ public:
     static constexpr int kTaps = 3;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TapLevel::Reflect(r);
         r.field("item", item);
         r.field("objBefore", objBefore);
         r.field("objAfter", objAfter);
         r.field("curtainOpen", curtainOpen);
         r.field("curtainClose", curtainClose);
-        r.field("objDrag1", objDrag1);
-        r.field("objDrag2", objDrag2);
         r.field("audioClip", audioClip);
         r.field("audioClipCurtain", audioClipCurtain);
         r.field("isCurtainClose", isCurtainClose);
         r.handler("Tap", &Level_233::Tap);
         r.handler("TapCurtain", &Level_233::TapCurtain);
-        r.handler("DragItem", &Level_233::DragItem);
-        r.handler("EndDrag", &Level_233::EndDrag);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -45,13 +40,7 @@ public:
                            {"objBefore", &objBefore},
                            {"objAfter", &objAfter},
                            {"curtainOpen", &curtainOpen},
-                           {"curtainClose", &curtainClose},
-                           {"objDrag1", &objDrag1},
-                           {"objDrag2", &objDrag2}});
-    }
-
-    void Start() override {
-        homes_.Add({objDrag1, objDrag2});
+                           {"curtainClose", &curtainClose}});
     }
 
     void Tap() {
@@ -73,16 +62,6 @@ public:
         else idiom::Replace(curtainOpen, curtainClose);
         isCurtainClose = !isCurtainClose;
     }
-
-    void DragItem(fw::Node* node) {
-        HideHint();
-        idiom::FollowZ(node);
-    }
-
-    void EndDrag(fw::Node* node) { homes_.Miss(node); }
-
-private:
-    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_233);

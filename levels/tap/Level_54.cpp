@@ -3,7 +3,7 @@
 // Two objects can be dragged about, but they always snap back.
 #include <vector>
 
-#include "core/Level.h"
+#include "levels/tap/TapLevel.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Image.h"
@@ -13,13 +13,12 @@ namespace fw {
 
 namespace game {
 
-class Level_54 : public Level {
+class Level_54 : public TapLevel {
     FW_CLASS(Level_54)
 public:
     fw::Ref<fw::Node> bg;                       // the tapped background
     fw::Ref<fw::Node> btn;                      // its button
     std::vector<fw::Ref<fw::Image>> listImage;  // faded in one per tap, first to last
-    fw::Ref<fw::Node> objDrag1, objDrag2;       // decoys
     int k = 0;
 
     // The background's rock on every tap, degrees.
@@ -30,30 +29,20 @@ public:
     static constexpr int kLastTap = 2;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        TapLevel::Reflect(r);
         r.field("bg", bg);
         r.field("btn", btn);
         r.field("listImage", listImage);
-        r.field("objDrag1", objDrag1);
-        r.field("objDrag2", objDrag2);
         r.handler("Tap", &Level_54::Tap);
-        r.handler("DragItem", &Level_54::DragItem);
-        r.handler("EndDrag", &Level_54::EndDrag);
     }
 
     void Validate(fw::ValidationReport& report) const override {
         idiom::Need(report, {{"bg", &bg},
-                           {"btn", &btn},
-                           {"objDrag1", &objDrag1},
-                           {"objDrag2", &objDrag2}});
+                           {"btn", &btn}});
         if (listImage.size() < static_cast<size_t>(kLastTap + 1))
             report.Problem("listImage needs one picture for each of the three taps");
         for (size_t i = 0; i < listImage.size(); ++i)
             if (!listImage[i]) report.Problem("listImage[" + std::to_string(i) + "] is not set");
-    }
-
-    void Start() override {
-        homes_.Add({objDrag1, objDrag2});
     }
 
     void Tap() {
@@ -69,16 +58,6 @@ public:
             idiom::WinCheck();
         }
     }
-
-    void DragItem(fw::Node* node) {
-        HideHint();
-        idiom::FollowZ(node);
-    }
-
-    void EndDrag(fw::Node* node) { homes_.Miss(node); }
-
-private:
-    idiom::Homes homes_;
 };
 
 FW_REGISTER(Level_54);

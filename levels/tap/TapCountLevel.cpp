@@ -8,7 +8,7 @@
 namespace game {
 
 void TapCountLevel::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
+    TapLevel::Reflect(r);
     r.field("Item", Item);
     r.field("Item1", Item1);
     r.field("Shaken", Shaken);

@@ -1,17 +1,18 @@
 // TapCountLevel: tap one object `taps` times. Every tap plays its sound (`audioClip`, or the
 // common tap sound with `tapSound`) and shakes `Shaken` by its entry of `shakes` (degrees,
 // the k-th entry for the k-th tap, the last one repeating; none: no shake). The last tap swaps
-// `Item` for `Item1`, shows `show`, hides `hide`, turns off the buttons in `lock` and solves the level; later taps do nothing
-// but play the sound where `soundAfter` says so. Members differ in their templates alone and
-// are thin subclasses that give the class name.
+// `Item` for `Item1`, shows `show`, hides `hide`, turns off the buttons in `lock` and solves
+// the level; later taps do nothing but play the sound where `soundAfter` says so. Members
+// differ in their templates alone and are thin subclasses that give the class name; the
+// decoys of TapLevel come with it.
 #pragma once
 #include <vector>
 
-#include "core/Level.h"
+#include "levels/tap/TapLevel.h"
 
 namespace game {
 
-class TapCountLevel : public Level {
+class TapCountLevel : public TapLevel {
 public:
     fw::Ref<fw::Node> Item, Item1;              // swapped by the solving tap (either may be unset)
     fw::Ref<fw::Node> Shaken;                   // shaken by every tap (unset: none)

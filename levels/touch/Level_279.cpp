@@ -1,15 +1,15 @@
 // Level_279: a tiny crab hides in a shell on the beach; spreading two fingers on the shell
 // (the ZoomOut component on the level's node, which wins by itself at twice the size) brings
-// it out, with a swoosh once per press. The bucket is a decoy: tipped over the sand castle it
-// flattens the castle, and then goes back to its place; anywhere else it simply goes back.
-#include "behaviours/Zoom.h"
-#include "core/Level.h"
+// it out, with a swoosh once per press (the zoom-sound rule). The bucket is a decoy: tipped
+// over the sand castle it flattens the castle, and then goes back to its place; anywhere else
+// it simply goes back.
 #include "idioms/Idioms.h"
+#include "levels/touch/ZoomSoundLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_279 : public Level {
+class Level_279 : public ZoomSoundLevel {
     FW_CLASS(Level_279)
 public:
     static constexpr float kDragAngle = 45;      // the bucket tilts while carried, degrees
@@ -21,19 +21,16 @@ public:
     fw::Ref<fw::Node> target;             // where it tips over the castle
     fw::Ref<fw::Node> sandCastleBefore;   // the castle while it stands
     fw::Ref<fw::Node> sandCastleAfter;    // the flattened castle
-    fw::ClipPtr audioClip;                // played once per press
     fw::ClipPtr audioClip1;               // the castle crumbles
-    bool isAudio = false;
     bool isBrokenSandCastle = false;
     fw::Vec2 posDefault;                  // objDrag's default position
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
+        ZoomSoundLevel::Reflect(r);
         r.field("objDrag", objDrag);
         r.field("target", target);
         r.field("sandCastleBefore", sandCastleBefore);
         r.field("sandCastleAfter", sandCastleAfter);
-        r.field("audioClip", audioClip);
         r.field("audioClip1", audioClip1);
         r.handler("Drag", &Level_279::Drag);
         r.handler("EndDrag", &Level_279::EndDrag);
@@ -47,21 +44,7 @@ public:
                         {"sandCastleAfter", &sandCastleAfter}});
     }
 
-    void Start() override {
-        Level::Start();
-        posDefault = idiom::DefaultPosition(objDrag);
-    }
-
-    void Update() override {
-        if (!idiom::Live(this)) return;
-        idiom::PressSound(PinchZoomBase::Pressed(node()->GetComponent<ZoomOut>()), isAudio,
-                          audioClip);
-    }
-
-    void OnUpdate() override {
-        Level::OnUpdate();
-        DOWin();
-    }
+    void OnLevelAwake() override { posDefault = idiom::DefaultPosition(objDrag); }
 
     void Drag() { idiom::DragFollowLocalZ(objDrag, kDragAngle); }
 

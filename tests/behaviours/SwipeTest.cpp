@@ -135,6 +135,27 @@ TEST_F(SwipeTest, MinLengthIgnoresShortMovesWhereverTheRelayJudges) {
     }
 }
 
+// A template's minSpeed: a finger drawn slowly the whole way (10 px a frame, 600 a second)
+// decides nothing; the same move as a flick (80 px a frame) does, for every relay-driven
+// detector.
+TEST_F(SwipeTest, MinSpeedIgnoresAFingerDrawnSlowly) {
+    struct Case { const char* cls; int steps; bool decided; };
+    const Case cases[] = {
+        {"Swipes", 16, false}, {"Swipes", 2, true}, {"Swipes_1", 16, false},
+        {"Swipes_1", 2, true}, {"SwipeRoll", 16, false}, {"SwipeRoll", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " in " + std::to_string(c.steps) + " frames");
+        if (canvas) canvas->Destroy();
+        ClearSwipeFlags();
+        Build(std::string(R"({"name": "Pad", "rect": [720, 1280], "image": "shape:rect",
+                  "relay": {"EndDrag": ")") + c.cls + R"(.test"},
+                  "components": [{"type": ")" + c.cls + R"(", "minLength": 120, "minSpeed": 1500}]})");
+        Slide({360, 640}, {0, 160}, c.steps);
+        EXPECT_EQ(Swipes::swipeD || Swipes_1::swipeD || SwipeRoll::swipeD, c.decided);
+    }
+}
+
 TEST_F(SwipeTest, SwipesTestWithoutADragSetsNothingButStillSoundsTheFirstTime) {
     Pad("Swipes", "test");
     auto* sw = Get<Swipes>("Pad");
@@ -241,6 +262,28 @@ TEST_F(SwipeTest, SwipeOverTwoOverlappingListedObjectsReportsOnce) {
                 {"name": "Pane2", "rect": {"size": [300, 200], "pos": [50, 0]}, "collider": true}]})");
     Slide({300, 640}, {150, 0});
     EXPECT_EQ(Get<CountingLevel>("Scene")->steps, 1);
+}
+
+// With `each` every listed object needs its own slash: a stroke hides only what it crosses,
+// and the step is reported once, when the last one is gone.
+TEST_F(SwipeTest, SwipeWithEachReportsWhenTheLastListedObjectIsSlashed) {
+    Build(R"({"name": "Scene", "rect": [720, 1280],
+              "components": [{"type": "SwipeTestLevel"},
+                             {"type": "Swipe", "objColliders": ["Scene/Stain1", "Scene/Stain2", "Scene/Stain3"],
+                              "distance": 50, "each": true}],
+              "children": [
+                {"name": "Stain1", "rect": {"size": [100, 100], "pos": [-200, 300]}, "collider": true},
+                {"name": "Stain2", "rect": {"size": [100, 100], "pos": [0, 300]}, "collider": true},
+                {"name": "Stain3", "rect": {"size": [100, 100], "pos": [0, -300]}, "collider": true}]})");
+    auto* level = Get<CountingLevel>("Scene");
+    Slide({100, 340}, {300, 0});  // across the two top stains in one stroke
+    EXPECT_FALSE(Find("Stain1")->ActiveSelf());
+    EXPECT_FALSE(Find("Stain2")->ActiveSelf());
+    EXPECT_TRUE(Find("Stain3")->ActiveSelf());
+    EXPECT_EQ(level->steps, 0);
+    Slide({300, 940}, {150, 0});  // the last one
+    EXPECT_FALSE(Find("Stain3")->ActiveSelf());
+    EXPECT_EQ(level->steps, 1);
 }
 
 TEST_F(SwipeTest, SwipeAWrongObjectUnderTheFingerIsNotSlashed) {
