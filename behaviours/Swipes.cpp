@@ -135,6 +135,7 @@ void Swipe::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Slash);
     r.field("objColliders", objColliders);
     r.field("distance", distance);
+    r.field("each", each);
     r.field("v1", v1);
     r.field("v2", v2);
 }
@@ -172,8 +173,14 @@ void Swipe::Slash() {
         for (auto& entry : objColliders) {
             if (!entry || entry->node()->name != hit->name || !armed) continue;
             idiom::HideLevelHint(this);
-            for (auto& each : objColliders)
-                if (each) idiom::Hide(each->node());
+            if (each) {
+                idiom::Hide(entry->node());
+                for (auto& other : objColliders)
+                    if (other && other->node()->ActiveInHierarchy()) return;  // more to wipe
+            } else {
+                for (auto& other : objColliders)
+                    if (other) idiom::Hide(other->node());
+            }
             idiom::StepReport(this);
             return;  // one wipe reports once, however many colliders lie under the finger
         }

@@ -3,7 +3,8 @@
 // (or the pointer) from the moment it goes down, and differ in when and how they decide:
 //
 //   Swipe      a slash detector: swiping across any of objColliders, past the dead zone
-//              `distance`, hides them all and makes a step report; it also decides a
+//              `distance`, hides them all and makes a step report (with `each`, it hides
+//              only those it crosses and reports once the last is gone); it also decides a
 //              direction each frame once past the dead zone (a tie counts as vertical)
 //   Swipes     the direction is decided when a relay entry calls `test`; the result is
 //              published in the static swipe flags that level scripts and early levels poll
@@ -110,6 +111,8 @@ class Swipe : public SwipeTracker {
 public:
     std::vector<fw::Ref<fw::Collider2D>> objColliders;  // the objects to slash
     float distance = 50;     // dead zone, pixels
+    bool each = false;       // true: a slash hides only the colliders it crosses, and the
+                             // step is reported when the last one is gone
     fw::Vec3 v1, v2;         // kept: the last finger world point at z 75 and z 100
 
     void Reflect(fw::Reflector& r) override;

@@ -124,6 +124,15 @@ void Homes::Miss(fw::Node* n) const {
     SnapBack(n);
 }
 
+void DecoyList::Reset(const std::vector<fw::Ref<fw::Node>>& nodes) {
+    homes_ = {};
+    for (const auto& n : nodes) homes_.Add(n);
+}
+
+void DecoyList::Drag(fw::Node* n) const { FollowZ(n); }
+
+void DecoyList::End(fw::Node* n) const { homes_.Miss(n); }
+
 void LiftMiss(fw::Node* n, fw::Vec2 def) {
     SetSortingLayer(n, kRestingLayer);
     Miss(n, def);

@@ -104,6 +104,19 @@ private:
     std::vector<std::pair<std::string, fw::Vec2>> entries_;
 };
 
+// Decoys a template lists and binds by path ("Level_<n>.DragDecoy(Before/Comb)"): each one
+// follows the finger (local z reset) and, let go anywhere, plays the fail sound and snaps
+// back to where it was when the level started (Reset, from Start).
+class DecoyList {
+public:
+    void Reset(const std::vector<fw::Ref<fw::Node>>& nodes);
+    void Drag(fw::Node* n) const;
+    void End(fw::Node* n) const;
+
+private:
+    Homes homes_;
+};
+
 // Its release: layer "Default", fail sound, snap back to (def.x, def.y, 0).
 void LiftMiss(fw::Node* n, fw::Vec2 def);
 

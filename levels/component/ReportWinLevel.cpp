@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "behaviours/Swipes.h"
 #include "idioms/Idioms.h"
 #include "platform/input/PointerRelay.h"
 #include "platform/scene/Registry.h"
@@ -45,8 +46,13 @@ void ReportWinLevel::OnUpdate() {
     if (idiom::Live(this)) idiom::WinCheck();
 }
 
+void ReportWinLevel::HoldDecoy(bool held) {
+    if (auto* slash = node()->GetComponent<Swipe>()) slash->SetEnabled(!held);
+}
+
 void ReportWinLevel::DragDecoy(fw::Node* n) {
     if (decoyHideHint) HideHint();
+    HoldDecoy(true);
     if (decoyLift)
         idiom::LiftFollow(n);
     else
@@ -54,6 +60,7 @@ void ReportWinLevel::DragDecoy(fw::Node* n) {
 }
 
 void ReportWinLevel::EndDragDecoy(fw::Node* n) {
+    HoldDecoy(false);
     if (decoyLift)
         idiom::LiftMiss(n, homes_);
     else

@@ -8,8 +8,9 @@
 // decoy's node as the argument (`"Drag": "Level_236.DragDecoy(Before/objDrag)"`): dragged, a
 // decoy follows the finger (drawn on the lifted layer with `"decoyLift": true`; its drag hides
 // the hint with `"decoyHideHint": true`); let go, it goes back with the fail sound to its
-// default position, found by its name. TapScenery is a press on a picture that takes the
-// pointer and does nothing.
+// default position, found by its name. While a decoy is held the level's slash detector
+// (a Swipe on the root) is off: carrying a thing across the slashed object is no stroke.
+// TapScenery is a press on a picture that takes the pointer and does nothing.
 //
 // A level of this rule needs no code: its template sets the fields and its name is one
 // FW_LEVEL line at the end of ReportWinLevel.cpp.
@@ -43,6 +44,7 @@ public:
     void TapScenery() {}
 
 private:
+    void HoldDecoy(bool held);
     idiom::Homes homes_;  // the decoys' default positions
 };
 

@@ -1,6 +1,8 @@
 // Level_234: a butterfly caught in a jar. Carried to any side of the jar it slips out at
 // once and the level is won; let go inside, it flutters back. The lid is a decoy that
 // always goes back on.
+#include <vector>
+
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -13,6 +15,7 @@ public:
     fw::Ref<fw::Node> objDrag;
     fw::Ref<fw::Node> rightPivot, topPivot, leftPivot, bottomPivot;  // the jar's walls
     fw::Ref<fw::Node> objDrag1;                                      // decoy: the lid
+    std::vector<fw::Ref<fw::Node>> decoys;   // more decoys (template), bound with their path
     fw::Vec2 posDefault, posDefault1;
     bool isWin = false;
 
@@ -29,8 +32,11 @@ public:
         r.field("objDrag1", objDrag1);
         r.handler("Drag", &Level_234::Drag);
         r.handler("EndDrag", &Level_234::EndDrag);
+        r.field("decoys", decoys);
         r.handler("DragItem", &Level_234::DragItem);
         r.handler("EndDragItem", &Level_234::EndDragItem);
+        r.handler("DragDecoy", &Level_234::DragDecoy);
+        r.handler("EndDragDecoy", &Level_234::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -46,6 +52,7 @@ public:
         posDefault = idiom::DefaultPosition(objDrag);
         posDefault1 = idiom::DefaultPosition(objDrag1);
         isWin = false;
+        decoys_.Reset(decoys);
     }
 
     void Drag() {
@@ -66,6 +73,18 @@ public:
     void DragItem() { idiom::FollowZ(objDrag1); }
 
     void EndDragItem() { idiom::Miss(objDrag1, posDefault1); }
+
+    // The other decoys ("Level_234.DragDecoy(Before/Snail)"): follow, then fail and go back.
+    void DragDecoy(fw::Node* node) {
+        if (!isWin) decoys_.Drag(node);
+    }
+
+    void EndDragDecoy(fw::Node* node) {
+        if (!isWin) decoys_.End(node);
+    }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_234);

@@ -1,6 +1,8 @@
 // Level_57: party make-up. Passing the lipstick over her lips paints them (the red fades
 // in and the lips start answering taps); from then on letting go of the lipstick anywhere
 // finishes the level. A lipstick let go of before it touched the lips goes back with a fail.
+#include <vector>
+
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -15,6 +17,7 @@ public:
     fw::Ref<fw::Node> objDrag, target;
     fw::Ref<fw::Node> lip;     // the lips; their relay wakes once they are painted
     fw::Ref<fw::Node> lipss;   // the paint, faded in
+    std::vector<fw::Ref<fw::Node>> decoys;  // the other make-up, bound with their path
     float offset = 0.86f;      // reach of the lips, world units (template)
     float rotationZ = 0;       // world angle while dragged (template)
     bool isPosVZero = false;   // template; kept for the family's common fields
@@ -34,6 +37,9 @@ public:
         r.field("offset", offset);
         r.field("rotationZ", rotationZ);
         r.field("isPosVZero", isPosVZero);
+        r.field("decoys", decoys);
+        r.handler("DragDecoy", &Level_57::DragDecoy);
+        r.handler("EndDragDecoy", &Level_57::EndDragDecoy);
         r.handler("DragItem", &Level_57::DragItem);
         r.handler("EndDragItemWithTarget", &Level_57::EndDragItemWithTarget);
     }
@@ -50,6 +56,16 @@ public:
         posDefault = idiom::DefaultPosition(objDrag);
         check = checkFirst = false;
         idiom::LockRelay(lip);   // the lips answer only once painted
+        decoys_.Reset(decoys);
+    }
+
+    // The other make-up ("Level_57.DragDecoy(Before/Comb)"): follows, then fails and goes back.
+    void DragDecoy(fw::Node* node) {
+        if (!check) decoys_.Drag(node);
+    }
+
+    void EndDragDecoy(fw::Node* node) {
+        if (!check) decoys_.End(node);
     }
 
     void DragItem() {
@@ -77,6 +93,9 @@ public:
         idiom::WinCheck();
         check = true;
     }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_57);

@@ -1,6 +1,8 @@
 // Level_77: the student squints at his test. His glasses lie on the floor: brought close to
 // his eyes during the drag they are on (at once), or let go within reach of them; then the
 // test gets its answer. Glasses let go elsewhere go back.
+#include <vector>
+
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -11,6 +13,7 @@ class Level_77 : public Level {
     FW_CLASS(Level_77)
 public:
     fw::Ref<fw::Node> objDrag, target;
+    std::vector<fw::Ref<fw::Node>> decoys;  // other things on the floor, bound with their path
     fw::Ref<fw::Node> testBefore, testAfter;
     float offset = 0.86f;        // reach of the eyes at the end of a drag, world units (template)
     float rotationZ = 0;         // world angle while dragged (template)
@@ -30,6 +33,9 @@ public:
         r.field("offset", offset);
         r.field("rotationZ", rotationZ);
         r.field("isPosVZero", isPosVZero);
+        r.field("decoys", decoys);
+        r.handler("DragDecoy", &Level_77::DragDecoy);
+        r.handler("EndDragDecoy", &Level_77::EndDragDecoy);
         r.handler("DragItem", &Level_77::DragItem);
         r.handler("EndDrag", &Level_77::EndDrag);
     }
@@ -44,6 +50,16 @@ public:
     void Start() override {
         posDefault = idiom::DefaultPosition(objDrag);
         isWin = false;
+        decoys_.Reset(decoys);
+    }
+
+    // The other things ("Level_77.DragDecoy(Before/Books)"): follow, then fail and go back.
+    void DragDecoy(fw::Node* node) {
+        if (!isWin) decoys_.Drag(node);
+    }
+
+    void EndDragDecoy(fw::Node* node) {
+        if (!isWin) decoys_.End(node);
     }
 
     void OnUpdate() override {
@@ -70,6 +86,9 @@ public:
         }
         idiom::Miss(objDrag, posDefault);
     }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_77);

@@ -243,6 +243,28 @@ TEST_F(SwipeTest, SwipeOverTwoOverlappingListedObjectsReportsOnce) {
     EXPECT_EQ(Get<CountingLevel>("Scene")->steps, 1);
 }
 
+// With `each` every listed object needs its own slash: a stroke hides only what it crosses,
+// and the step is reported once, when the last one is gone.
+TEST_F(SwipeTest, SwipeWithEachReportsWhenTheLastListedObjectIsSlashed) {
+    Build(R"({"name": "Scene", "rect": [720, 1280],
+              "components": [{"type": "SwipeTestLevel"},
+                             {"type": "Swipe", "objColliders": ["Scene/Stain1", "Scene/Stain2", "Scene/Stain3"],
+                              "distance": 50, "each": true}],
+              "children": [
+                {"name": "Stain1", "rect": {"size": [100, 100], "pos": [-200, 300]}, "collider": true},
+                {"name": "Stain2", "rect": {"size": [100, 100], "pos": [0, 300]}, "collider": true},
+                {"name": "Stain3", "rect": {"size": [100, 100], "pos": [0, -300]}, "collider": true}]})");
+    auto* level = Get<CountingLevel>("Scene");
+    Slide({100, 340}, {300, 0});  // across the two top stains in one stroke
+    EXPECT_FALSE(Find("Stain1")->ActiveSelf());
+    EXPECT_FALSE(Find("Stain2")->ActiveSelf());
+    EXPECT_TRUE(Find("Stain3")->ActiveSelf());
+    EXPECT_EQ(level->steps, 0);
+    Slide({300, 940}, {150, 0});  // the last one
+    EXPECT_FALSE(Find("Stain3")->ActiveSelf());
+    EXPECT_EQ(level->steps, 1);
+}
+
 TEST_F(SwipeTest, SwipeAWrongObjectUnderTheFingerIsNotSlashed) {
     Build(R"({"name": "Scene", "rect": [720, 1280],
               "components": [{"type": "SwipeTestLevel"},

@@ -129,6 +129,20 @@ TEST(LevelScriptDecoys, DefaultsAreFoundByNameFirstMatchFirst) {
     EXPECT_EQ(twin->localPosition, (fw::Vec3{-230, -130, 0}));
 }
 
+// A template's decoy list is taken afresh at every start: a decoy goes back to where it was
+// at the latest Reset, not at an earlier one.
+TEST(LevelScriptDecoys, AListGoesBackToWhereTheLatestStartFoundIt) {
+    Board b;
+    fw::Node* comb = b.Add("Comb", {240, -225});
+    game::idiom::DecoyList decoys;
+    decoys.Reset({fw::Ref<fw::Node>(comb)});
+    comb->localPosition = {100, 100, 0};
+    decoys.Reset({fw::Ref<fw::Node>(comb)});
+    comb->localPosition = {5, 5, 4};
+    decoys.End(comb);
+    EXPECT_EQ(comb->localPosition, (fw::Vec3{100, 100, 0}));
+}
+
 TEST(LevelScriptShake, EscalatingAmplitudesRepeatTheLast) {
     const struct {
         int k;
