@@ -1,5 +1,6 @@
 #include "behaviours/Swipes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "idioms/Idioms.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -101,9 +103,16 @@ void SwipeTracker::Track(bool clearDirections) {
         }
     }
 
+    const fw::Vec2 before = swipeDelta;
     swipeDelta = {0, 0};
     fw::Vec2 up, down;
     if (isDraging && FingerNow(up, down)) swipeDelta = up - startTouch;
+    if (tap) {
+        peakSpeed = 0;   // a new press
+    } else if (isDraging && fw::Time::deltaTime > 0) {
+        const fw::Vec2 step = swipeDelta - before;
+        peakSpeed = std::max(peakSpeed, idiom::SwipeLength(node(), {step.x, -step.y}) / fw::Time::deltaTime);
+    }
 }
 
 bool SwipeTracker::FingerNow(fw::Vec2& yUp, fw::Vec2& yDown) const {
@@ -192,6 +201,7 @@ void Swipe::Slash() {
 void Swipes::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
     r.field("minLength", minLength);
+    r.field("minSpeed", minSpeed);
     r.field("audioSource", audioSource);
     r.field("isSound", isSound);
     r.field("k", k);
@@ -216,7 +226,7 @@ void Swipes::Start() {
 void Swipes::Update() { Track(); }
 
 void Swipes::test() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     if (!isSound && idiom::PlayOwnSound(audioSource)) isSound = true;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
@@ -230,7 +240,7 @@ void Swipes::test() {
 }
 
 void Swipes::test_1() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     idiom::PlayOwnSound(audioSource);
     if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
     swipe = true;
@@ -238,7 +248,7 @@ void Swipes::test_1() {
 }
 
 void Swipes::test_2() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     idiom::PlayOwnSound(audioSource);
     swipe1 = true;
     fw::Log::Info("Cat1");
@@ -258,6 +268,7 @@ void Swipes::EndDragItem() { _boolDum = false; }
 void Swipes_1::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
     r.field("minLength", minLength);
+    r.field("minSpeed", minSpeed);
     r.field("Circle", Circle);
     r.handler("test", &Swipes_1::test);
 }
@@ -271,7 +282,7 @@ void Swipes_1::Start() {
 void Swipes_1::Update() { Track(); }
 
 void Swipes_1::test() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
     if (d != SwipeDir::None) swipe = true;
@@ -281,6 +292,7 @@ void Swipes_1::test() {
 void SwipeRoll::Reflect(fw::Reflector& r) {
     ReflectTracker(r, Form::Relay);
     r.field("minLength", minLength);
+    r.field("minSpeed", minSpeed);
     r.handler("test", &SwipeRoll::test);
 }
 
@@ -292,7 +304,7 @@ void SwipeRoll::Start() {
 void SwipeRoll::Update() { Track(); }
 
 void SwipeRoll::test() {
-    if (!LongEnough()) return;
+    if (!Deliberate()) return;
     SwipeDir d = SwipeDirection(swipeDelta);
     Publish(d);
     if (d == SwipeDir::Down) swipeD = true;

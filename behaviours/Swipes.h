@@ -15,7 +15,8 @@
 // bound to "Drag" it decides at the first move, bound to "EndDrag" when the finger lets go.
 // Its `minLength` (canvas units of its node, 0 by default) makes it ignore shorter moves, so
 // a template that wants a deliberate swipe binds "EndDrag" with a minLength of about 120 on a
-// relay node the size of the thing that is swiped.
+// relay node the size of the thing that is swiped; `minSpeed` (canvas units a second, 0 by
+// default) makes it ignore a finger drawn slowly, one that never moves that fast.
 //
 // Directions (dx, dy = the tracker's swipeDelta): horizontal when |dx| > |dy|, vertical when
 // |dx| < |dy|; left for dx < 0, else right; up for dy > 0, else down. A perfect diagonal
@@ -70,6 +71,11 @@ public:
     // Swipes, Swipes_1, SwipeRoll: the shortest move that is a swipe, canvas units of the
     // node (0: any move, as the detectors always did).
     float minLength = 0;
+    // And the least speed a swipe reaches at some moment, canvas units a second (0: any
+    // speed): a quick flick is a swipe, a finger drawn slowly across is a drag.
+    float minSpeed = 0;
+    // The fastest the current (or last) drag has moved, canvas units a second.
+    float peakSpeed = 0;
 
     // Tracking needs frames while a finger is down and in the frame after a decision (which
     // clears it); otherwise the tracker waits for input.
@@ -98,6 +104,8 @@ protected:
     // True when the move so far is at least minLength: the relay-driven detectors decide
     // nothing (and sound nothing) before.
     bool LongEnough() const { return minLength <= 0 || DeltaLength() >= minLength; }
+    // LongEnough and, when minSpeed is set, quick enough at some moment of the drag.
+    bool Deliberate() const { return LongEnough() && (minSpeed <= 0 || peakSpeed >= minSpeed); }
     // Sets the instance direction flag of d and (with log) writes its log text.
     void Publish(SwipeDir d, bool log = true);
     // Which fields a class lists: Slash the tracker's; Relay the tracker's, then v, animMain,

@@ -135,6 +135,27 @@ TEST_F(SwipeTest, MinLengthIgnoresShortMovesWhereverTheRelayJudges) {
     }
 }
 
+// A template's minSpeed: a finger drawn slowly the whole way (10 px a frame, 600 a second)
+// decides nothing; the same move as a flick (80 px a frame) does, for every relay-driven
+// detector.
+TEST_F(SwipeTest, MinSpeedIgnoresAFingerDrawnSlowly) {
+    struct Case { const char* cls; int steps; bool decided; };
+    const Case cases[] = {
+        {"Swipes", 16, false}, {"Swipes", 2, true}, {"Swipes_1", 16, false},
+        {"Swipes_1", 2, true}, {"SwipeRoll", 16, false}, {"SwipeRoll", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " in " + std::to_string(c.steps) + " frames");
+        if (canvas) canvas->Destroy();
+        ClearSwipeFlags();
+        Build(std::string(R"({"name": "Pad", "rect": [720, 1280], "image": "shape:rect",
+                  "relay": {"EndDrag": ")") + c.cls + R"(.test"},
+                  "components": [{"type": ")" + c.cls + R"(", "minLength": 120, "minSpeed": 1500}]})");
+        Slide({360, 640}, {0, 160}, c.steps);
+        EXPECT_EQ(Swipes::swipeD || Swipes_1::swipeD || SwipeRoll::swipeD, c.decided);
+    }
+}
+
 TEST_F(SwipeTest, SwipesTestWithoutADragSetsNothingButStillSoundsTheFirstTime) {
     Pad("Swipes", "test");
     auto* sw = Get<Swipes>("Pad");
