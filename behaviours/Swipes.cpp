@@ -158,6 +158,7 @@ void Swipe::Validate(fw::ValidationReport& report) const {
 void Swipe::Update() {
     Track();
     if (tap || !isDraging) pastDeadZone_ = false;
+    if (!isDraging) hasLast_ = false;
     if (isDraging && !objColliders.empty()) Slash();
 
     if (swipeDelta.Length() > distance) {
@@ -174,24 +175,38 @@ void Swipe::Slash() {
     fw::Vec2 up, down;
     if (!FingerNow(up, down)) return;
     fw::Camera* cam = fw::Camera::Main();
-    fw::Vec3 w = cam ? cam->ScreenToWorldPoint(down, 0) : fw::Vec3{down.x, down.y, 0};
+    auto world = [cam](fw::Vec2 px) { return cam ? cam->ScreenToWorldPoint(px, 0) : fw::Vec3{px.x, px.y, 0}; };
+    fw::Vec3 w = world(down);
     v1 = {w.x, w.y, 75};
     v2 = {w.x, w.y, 100};
-    const bool armed = pastDeadZone_ || swipeDelta.Length() > distance;
-    for (fw::Node* hit : fw::Physics2D::OverlapPointAll({w.x, w.y})) {
-        for (auto& entry : objColliders) {
-            if (!entry || entry->node()->name != hit->name || !armed) continue;
-            idiom::HideLevelHint(this);
-            if (each) {
+    // With `each` the finger's path since the last frame is looked along, so a quick stroke
+    // does not jump over a small spot; otherwise only where the finger is now.
+    const fw::Vec2 from = each && hasLast_ ? last_ : down;
+    last_ = down;
+    hasLast_ = true;
+    if (!(pastDeadZone_ || swipeDelta.Length() > distance)) return;  // not armed yet
+    constexpr float kSweepStepPx = 8;
+    const int steps = std::max(1, static_cast<int>(std::ceil((down - from).Length() / kSweepStepPx)));
+    for (int i = 1; i <= steps; ++i) {
+        fw::Vec3 p = i == steps ? w : world(from + (down - from) * (static_cast<float>(i) / steps));
+        for (fw::Node* hit : fw::Physics2D::OverlapPointAll({p.x, p.y})) {
+            for (auto& entry : objColliders) {
+                if (!entry || entry->node()->name != hit->name) continue;
+                idiom::HideLevelHint(this);
+                if (!each) {
+                    for (auto& other : objColliders)
+                        if (other) idiom::Hide(other->node());
+                    idiom::StepReport(this);
+                    return;  // one wipe reports once, however many colliders lie under the finger
+                }
                 idiom::Hide(entry->node());
-                for (auto& other : objColliders)
-                    if (other && other->node()->ActiveInHierarchy()) return;  // more to wipe
-            } else {
-                for (auto& other : objColliders)
-                    if (other) idiom::Hide(other->node());
+                bool left = false;
+                for (auto& other : objColliders) left |= other && other->node()->ActiveInHierarchy();
+                if (!left) {
+                    idiom::StepReport(this);
+                    return;
+                }
             }
-            idiom::StepReport(this);
-            return;  // one wipe reports once, however many colliders lie under the finger
         }
     }
 }

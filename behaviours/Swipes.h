@@ -4,7 +4,7 @@
 //
 //   Swipe      a slash detector: swiping across any of objColliders, past the dead zone
 //              `distance`, hides them all and makes a step report (with `each`, it hides
-//              only those it crosses and reports once the last is gone); it also decides a
+//              only those its path crosses and reports once the last is gone); it also decides a
 //              direction each frame once past the dead zone (a tie counts as vertical)
 //   Swipes     the direction is decided when a relay entry calls `test`; the result is
 //              published in the static swipe flags that level scripts and early levels poll
@@ -131,6 +131,8 @@ public:
 private:
     void Slash();
     bool pastDeadZone_ = false;  // this drag has already gone past the dead zone
+    bool hasLast_ = false;       // last_ holds the finger's point of the previous frame
+    fw::Vec2 last_;              // screen pixels, y down
 };
 
 class Swipes : public SwipeTracker, public flags::Swipes {

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "platform/core/Log.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/PartFile.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/DataPaths.h"
@@ -82,7 +82,7 @@ void OnlineServices::Install(fw::Engine& engine, const OnlineOptions& options,
     if (auto* pump = engine.System<OnlinePump>()) {
         pump->SetHeadless(options.headless);
     } else {
-        if (!client) client = std::make_unique<fw::CurlHttpClient>();
+        if (!client) client = fw::CreateNetworkHttpClient();
         engine.AddSystem<OnlinePump>(std::move(client), options.headless);
     }
 
@@ -107,7 +107,8 @@ bool OnlineServices::WaitIdle(double maxSeconds) {
         const bool idle = (!g_client || g_client->InFlight() == 0) &&
                           fw::PendingServiceCompletions() == 0;
         if (idle) return true;
-        if (Clock::now() >= deadline) return false;
+        // In the browser answers come only between frames: waiting here would only spin.
+        if (Clock::now() >= deadline || (g_client && !g_client->CanWait())) return false;
     }
 }
 

@@ -210,6 +210,7 @@ void GameController::LoadLevel(int id) {
         ui->selectLevel->UpdateCurrentLevel(last > 0 ? last - 1 : 0);
     }
     if (Bridge::instance) Bridge::instance->SendEventLoadLevel(currentLevelID);
+    fw::Log::Info("Level " + std::to_string(id) + " opened");
 }
 
 void GameController::DestroyLevel() {
@@ -252,6 +253,7 @@ void GameController::CheckWin() {
         TaskUtil::Delay(this, [done] { done(); }, 2.f);
     }
     if (Bridge::instance) Bridge::instance->SendEventCompleteLevel(currentLevelID);
+    fw::Log::Info("Level " + std::to_string(currentLevelID) + " solved");
 }
 
 void GameController::DoWin() {
@@ -265,6 +267,7 @@ void GameController::DoWin() {
         Bridge::instance->ShowInterstitial(InterstitialPosition::ShowWinPopup);
         Bridge::instance->SendEventCompleteLevel(currentLevelID);
     }
+    fw::Log::Info("Level " + std::to_string(currentLevelID) + " solved");
 }
 
 void GameController::WinBegun() { winBegun_ = true; }

@@ -97,6 +97,9 @@ namespace {
 // Where a window can open: a display named in the environment, or a video driver the player
 // chose. Without one SDL would start and show nothing.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
@@ -186,15 +189,12 @@ int App::Run(const AppOptions& options) {
     if (mode && !mode->run) return 0;
 
     std::string error;
-    if (!Init(options, error)) {
+    if (!Start(options, error)) {
         std::fprintf(stderr, "fumewick: %s\n", error.c_str());
         return InitExitCode();
     }
 
     if (!options_.headless) {
-        StepFrame();
-        for (auto& [stage, hook] : Reg().hooks)
-            if (stage == Stage::AfterScene) hook(*this);
         int frames = options_.frames > 0 ? options_.frames : (options_.screenshot.empty() ? 0 : 60);
         RunWindowLoop(frames);
         int code = 0;
@@ -209,9 +209,6 @@ int App::Run(const AppOptions& options) {
     }
 
     int code = 0;
-    StepFrame();  // the scene's Start steps and first layout
-    for (auto& [stage, hook] : Reg().hooks)
-        if (stage == Stage::AfterScene) hook(*this);
     if (mode) {
         code = mode->run(*this, value);
         if (!mode->thenFramesAndScreenshot) {
@@ -265,7 +262,9 @@ bool App::Init(const AppOptions& options, std::string& error) {
         initExitCode_ = 2;
         return false;
     }
-    Log::SetFile(dataDir_, StartLine(options_));
+#ifndef __EMSCRIPTEN__
+    Log::SetFile(dataDir_, StartLine(options_));  // the browser's log is its console
+#endif
     if (folderLock_.TakenOverPid() > 0)
         Log::Info("The data folder's lock was left by process " +
                   std::to_string(folderLock_.TakenOverPid()) + ", which has ended: taken over");
@@ -335,7 +334,11 @@ bool App::Init(const AppOptions& options, std::string& error) {
     Camera* cam = cameraNode_->AddComponent<Camera>();
     cam->isMain = true;
     cameraNode_->localPosition = {0, 0, -10};
-    HandleResize(renderer_->ScreenWidth(), renderer_->ScreenHeight());
+    // HandleResize takes the window's size, which on a high-density screen (a phone's
+    // browser) is smaller than its pixel size.
+    int winW = renderer_->ScreenWidth(), winH = renderer_->ScreenHeight();
+    if (SDL_Window* win = renderer_->Window()) SDL_GetWindowSize(win, &winW, &winH);
+    HandleResize(winW, winH);
 
     AudioDevice::Install(audio.Take());
     if (std::string(AudioDevice::Shared().Name()) != "silent") ClipLibrary::PreloadSoon();
@@ -348,6 +351,14 @@ bool App::Init(const AppOptions& options, std::string& error) {
     lo.scene = scene;
     if (!OpenScene(scene, error)) return false;
     initialised_ = true;
+    return true;
+}
+
+bool App::Start(const AppOptions& options, std::string& error) {
+    if (!Init(options, error)) return false;
+    StepFrame();  // the scene's Start steps and first layout
+    for (auto& [stage, hook] : Reg().hooks)
+        if (stage == Stage::AfterScene) hook(*this);
     return true;
 }
 
@@ -530,18 +541,38 @@ bool App::RunWindowLoop(int maxFrames) {
         AppPause::PollSignals();
         AudioDevice::Shared().Update();
         stats_.Tick();
-        if (WindowAwayFromScreen()) {
-            lastFrameAt_ = -1;  // the game clock stands still while nobody sees it
-            continue;
-        }
-        if (!frameNow && SecondsUntilNextFrame() > 0) continue;
-        const double now = FrameStats::SinceStart();
-        float dt = kFrameSeconds;
-        // A frame covers the time since the one before, sleep included.
-        if (lastFrameAt_ >= 0) dt = static_cast<float>(std::max(0.0, now - lastFrameAt_));
-        RunFrame(dt, false);
+        RunDueFrame(frameNow);
     }
     return false;
+}
+
+bool App::RunDueFrame(bool input) {
+    if (WindowAwayFromScreen()) {
+        lastFrameAt_ = -1;  // the game clock stands still while nobody sees it
+        return false;
+    }
+    if (!input && SecondsUntilNextFrame() > 0) return false;
+    const double now = FrameStats::SinceStart();
+    float dt = kFrameSeconds;
+    // A frame covers the time since the one before, sleep included: a timed change (a
+    // delayed tween, a routine's wait) comes when it is due, however long the sleep.
+    if (lastFrameAt_ >= 0) dt = static_cast<float>(std::max(0.0, now - lastFrameAt_));
+    RunFrame(dt, false);
+    return true;
+}
+
+bool App::PumpWindowEvents() {
+    SDL_Event e;
+    WindowAway away;
+    bool frameNow = false;
+    while (SDL_PollEvent(&e)) frameNow = HandleEvent(e, away) || frameNow;
+    if (QuitRequest::Asked()) quit_ = true;
+    if (quit_) return false;
+    away.Report();
+    AppPause::PollSignals();
+    AudioDevice::Shared().Update();
+    stats_.Tick();
+    return frameNow;
 }
 
 bool App::RunPacedFrames(int maxFrames) {
@@ -550,15 +581,8 @@ bool App::RunPacedFrames(int maxFrames) {
     int frames = 0;
     while (!quit_) {
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        WindowAway away;
-        while (SDL_PollEvent(&e)) HandleEvent(e, away);
-        if (QuitRequest::Asked()) quit_ = true;
+        PumpWindowEvents();
         if (quit_) break;
-        away.Report();
-        AppPause::PollSignals();
-        AudioDevice::Shared().Update();
-        stats_.Tick();
         float dt = static_cast<float>(static_cast<double>(frameStart - last) / freq);
         last = frameStart;
         dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);

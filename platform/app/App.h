@@ -94,6 +94,9 @@ public:
     // The exit code a failed Init asks for: 2 when the cause is the player's to mend (no
     // display for the window, the data folder in use by another copy), else 1.
     int InitExitCode() const { return initExitCode_; }
+    // Init, then the first simulated frame (the scene's Start steps and first layout) and
+    // the AfterScene hooks: what every run does before its loop or script.
+    bool Start(const AppOptions& options, std::string& error);
     // Tears everything down (also done by the destructor).
     void Shutdown();
 
@@ -120,6 +123,15 @@ public:
     // Runs one real-time frame: the engine, the drawing and (unless keepForReadBack) the
     // presentation; dt is the game time it covers.
     void RunFrame(float dt, bool keepForReadBack);
+    // After the events of a loop's turn came in: runs a frame (RunFrame) when one is due or
+    // input came, covering the game time since the frame before, sleep included; none while
+    // the window is away from the screen (the game clock then stands still). True when a
+    // frame ran. The window loop and a loop driven from outside (the browser's) share it.
+    bool RunDueFrame(bool input);
+    // What the loop does between frames, for a loop driven from outside (the browser's):
+    // takes the queued window and input events, the pause signals and the sound device's
+    // news. True when an event asks for a frame now; false also once quit was asked.
+    bool PumpWindowEvents();
 
     Engine& engine() { return *engine_; }
     Renderer& renderer() { return *renderer_; }

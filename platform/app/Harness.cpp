@@ -250,23 +250,33 @@ bool Harness::ScreenPoint(const ScriptTarget& t, Vec2& px, std::string& error) c
 // --- running -----------------------------------------------------------------------------
 
 int Harness::Run(const Script& script) {
-    failure_.clear();
-    for (const ScriptStatement& st : script.statements) {
-        std::string seen;
-        if (!Execute(st, seen)) {
-            failure_ = script.file + ":" + std::to_string(st.line) + ": " + st.text + ": " + seen;
-            std::fprintf(stdout, "%s\n", failure_.c_str());
-            std::fflush(stdout);
-            if (fingerDown_) {
-                FingerUp();
-                Frames(1);
-            }
-            return 1;
-        }
+    size_t next = 0;
+    while (Step(script, next)) {
     }
-    std::fprintf(stdout, "script passed\n");
+    return failure_.empty() ? 0 : 1;
+}
+
+bool Harness::Step(const Script& script, size_t& next) {
+    if (next == 0) failure_.clear();
+    if (next > script.statements.size()) return false;  // already ended
+    if (next == script.statements.size()) {
+        std::fprintf(stdout, "script passed\n");
+        std::fflush(stdout);
+        ++next;
+        return false;
+    }
+    const ScriptStatement& st = script.statements[next++];
+    std::string seen;
+    if (Execute(st, seen)) return true;
+    failure_ = script.file + ":" + std::to_string(st.line) + ": " + st.text + ": " + seen;
+    std::fprintf(stdout, "%s\n", failure_.c_str());
     std::fflush(stdout);
-    return 0;
+    if (fingerDown_) {
+        FingerUp();
+        Frames(1);
+    }
+    next = script.statements.size() + 1;
+    return false;
 }
 
 bool Harness::Execute(const ScriptStatement& st, std::string& seen) {

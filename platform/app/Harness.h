@@ -71,6 +71,11 @@ public:
     // Runs every statement in order. Prints "script passed" and returns 0 when all held;
     // prints "FILE:LINE: STATEMENT: SEEN" and returns 1 at the first that did not.
     int Run(const Script& script);
+    // Runs the statement at index next and moves next on, for a caller that spreads a
+    // script over its own loop (the browser page): true while statements remain; false
+    // once the script ended, after printing the verdict as Run does (FailureMessage()
+    // then tells which). Start with next = 0.
+    bool Step(const Script& script, size_t& next);
     // The failure message of the last Run ("" when it passed).
     const std::string& FailureMessage() const { return failure_; }
     // Runs one parsed statement (built-in or registered); false with what was seen.

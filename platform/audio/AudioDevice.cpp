@@ -33,6 +33,9 @@ SharedDevice& Slot() {
 enum class Output { SdlChooses, Alsa, None };
 
 Output FindOutput() {
+#ifdef __EMSCRIPTEN__
+    return Output::SdlChooses;  // the browser's own audio
+#endif
     if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return Output::SdlChooses;
     std::error_code ec;
     if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return Output::SdlChooses;
@@ -91,7 +94,14 @@ AudioDevice::Opening::Opening(bool headless) {
     }
     if (output == Output::Alsa) SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
     heldSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads (the browser): the page's audio opens at once, and quickly.
+    std::promise<std::unique_ptr<AudioDevice>> ready;
+    ready.set_value(OpenMixer());
+    device_ = ready.get_future();
+#else
     device_ = std::async(std::launch::async, [] { return OpenMixer(); });
+#endif
 }
 
 AudioDevice::Opening::~Opening() { Take(); }

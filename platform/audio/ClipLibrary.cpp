@@ -197,12 +197,22 @@ Worker& TheWorker() {
     return worker;
 }
 
+#if !FW_CLIP_WORKER
+// Without threads the clips asked for ahead of time wait here, made one a frame by
+// MakeQueued; a clip a voice waits for is made at once.
+std::deque<std::shared_ptr<AudioClip>>& Queued() {
+    static std::deque<std::shared_ptr<AudioClip>> queued;
+    return queued;
+}
+#endif
+
 void Hand(const std::shared_ptr<AudioClip>& clip, bool urgent) {
     if (!clip || clip->Ready()) return;
 #if FW_CLIP_WORKER
     TheWorker().Add(clip, urgent);
 #else
-    clip->Make();
+    if (urgent) clip->Make();
+    else Queued().push_back(clip);
 #endif
 }
 
@@ -259,6 +269,19 @@ std::string ClipLibrary::CacheFile(const std::string& name) {
 }
 
 int ClipLibrary::SynthesisedCount() { return State().synthesised.load(); }
+
+void ClipLibrary::MakeQueued() {
+#if !FW_CLIP_WORKER
+    auto& queued = Queued();
+    while (!queued.empty()) {
+        std::shared_ptr<AudioClip> clip = std::move(queued.front());
+        queued.pop_front();
+        if (clip->Ready()) continue;
+        clip->Make();
+        return;
+    }
+#endif
+}
 
 void ClipLibrary::WaitForWorker() {
 #if FW_CLIP_WORKER

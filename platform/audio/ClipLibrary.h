@@ -29,6 +29,9 @@ public:
     // Has the worker make clip (nothing when it is ready or already waiting). Without threads
     // (a build that has none) it is made at once.
     static void MakeSoon(const std::shared_ptr<AudioClip>& clip);
+    // Without threads, PreloadSoon's clips wait in a queue: this makes the next one (the
+    // browser's loop calls it once a frame). Nothing where the worker runs.
+    static void MakeQueued();
     // Folder for made clips ("" : none, the default). Created when first written.
     static void SetCacheFolder(const std::string& folder);
     // The file a synthesised clip is stored in ("" without a cache folder or for other names).

@@ -1,5 +1,6 @@
-// Diagnostic log: stderr, an optional "fumewick.log" in the data folder and an in-memory
-// record of bare lines. One mutex guards all three so lines never interleave.
+// Diagnostic log: stderr (the browser's console in the browser build), an optional
+// "fumewick.log" in the data folder and an in-memory record of bare lines. One mutex guards
+// all three so lines never interleave.
 #include "platform/core/Log.h"
 
 #include <chrono>
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <mutex>
 #include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace fw {
 
@@ -93,10 +98,22 @@ void WriteFileLocked(LogState& s, LogLevel level, const std::string& line, Clock
                                      line.size() + 1);
 }
 
+// The terminal's stream, or in the browser its console at the line's level.
+void WriteToConsole(LogLevel level, const std::string& line) {
+#ifdef __EMSCRIPTEN__
+    const int flags = EM_LOG_CONSOLE | (level == LogLevel::Error     ? EM_LOG_ERROR
+                                        : level == LogLevel::Warning ? EM_LOG_WARN
+                                                                     : 0);
+    emscripten_log(flags, "%s%s", Prefix(level), line.c_str());
+#else
+    WriteTo(stderr, level, line);
+#endif
+}
+
 // Caller holds the mutex.
 void WriteLocked(LogState& s, LogLevel level, const std::string& line) {
     const auto now = Clock::now();
-    if (!s.quiet) WriteTo(stderr, level, line);
+    if (!s.quiet) WriteToConsole(level, line);
     if (s.file) WriteFileLocked(s, level, line, now);
     s.lines.push_back(line);
     if (!s.file) {  // kept only until a file takes them; a long run without one keeps the tail

@@ -78,7 +78,8 @@ float Input::PixelScale() { return static_cast<float>(ScreenWidth()) / 720.f; }
 // --- event sources -----------------------------------------------------------------------------
 
 void Input::HandleSdlEvent(const SDL_Event& e, int windowW, int windowH) {
-    SetScreenSize(windowW, windowH);
+    const float sx = windowW > 0 ? static_cast<float>(screenW_) / windowW : 1.f;
+    const float sy = windowH > 0 ? static_cast<float>(screenH_) / windowH : 1.f;
     auto button = [](Uint8 b) {
         switch (b) {
             case SDL_BUTTON_LEFT: return 0;
@@ -94,12 +95,12 @@ void Input::HandleSdlEvent(const SDL_Event& e, int windowW, int windowH) {
             int b = button(e.button.button);
             if (b < 0) return;
             InjectMouse(b, e.type == SDL_MOUSEBUTTONDOWN,
-                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                        {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
             return;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            InjectMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            InjectMouseMove({static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
             return;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
@@ -122,7 +123,7 @@ void Input::HandleSdlEvent(const SDL_Event& e, int windowW, int windowH) {
                                               : RawKind::TouchMove;
             r.id = static_cast<int64_t>(e.tfinger.fingerId);
             r.fromSdl = true;
-            r.pos = {e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH)};
+            r.pos = {e.tfinger.x * static_cast<float>(screenW_), e.tfinger.y * static_cast<float>(screenH_)};
             Push(r);
             return;
         }

@@ -111,7 +111,8 @@ public:
     static bool GetKeyUp(KeyCode k);
 
     // --- output size ----------------------------------------------------------------------
-    // Size of the output in pixels (default 720 x 1280); HandleSdlEvent keeps it current.
+    // Size of the output in pixels (default 720 x 1280); the program sets it whenever the
+    // output changes size.
     void SetScreenSize(int w, int h);
     static int ScreenWidth();
     static int ScreenHeight();
@@ -119,8 +120,10 @@ public:
     static float PixelScale();
 
     // --- event sources ----------------------------------------------------------------------
-    // One SDL event; windowW/windowH: size of the space mouse coordinates are reported in,
-    // pixels (finger coordinates, 0..1 of the window, are multiplied by it).
+    // One SDL event; windowW/windowH: size of the space mouse coordinates are reported in
+    // (the window's units). Positions are turned into output pixels: on a high-density
+    // screen (a phone's browser) the output has more pixels than the window has units.
+    // Finger coordinates, 0..1 of the window, are multiplied by the output size.
     void HandleSdlEvent(const SDL_Event& e, int windowW, int windowH);
     // A finger event at px (screen pixels). id is the fingerId as reported; Began puts it
     // down, Moved moves it, Ended lifts it, Canceled drops it; Stationary does nothing.

@@ -162,6 +162,8 @@ void Release(CURLM* multi, Transfer& t) {
 
 }  // namespace
 
+std::unique_ptr<HttpClient> CreateNetworkHttpClient() { return std::make_unique<CurlHttpClient>(); }
+
 CurlHttpClient::CurlHttpClient() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });

@@ -1,7 +1,8 @@
 // HTTP access of the engine. Game code starts a GET and gets its result in a callback that
 // always runs on the calling (main) thread, inside Poll() or WaitIdle(), never sooner and
-// never from another thread. Back-ends: CurlHttpClient (real network, one worker thread)
-// and FakeHttpClient (canned answers for tests). Every back-end also reads local files:
+// never from another thread. Back-ends: CurlHttpClient (real network, one worker thread),
+// FetchHttpClient (the browser's networking, browser build) and FakeHttpClient (canned
+// answers for tests). Every back-end also reads local files:
 // "file://" URLs and plain paths complete at the next Poll() through the same callback.
 //
 // A request may stream its body into a file (video cache): the bytes go to "<path>.part",
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace fw {
@@ -60,11 +62,18 @@ public:
     virtual bool WaitIdle(double maxSeconds) = 0;
     // Drops every request in flight: their callbacks never run and their part files go.
     virtual void CancelAll() = 0;
+    // False where answers arrive only between frames (the browser): WaitIdle then only
+    // delivers what already arrived, and callers should not loop on it.
+    virtual bool CanWait() const { return true; }
 
     // True when url names a local file ("file://..." or a string without "scheme://").
     static bool IsLocalSource(const std::string& url);
     // Reads a local source now, honouring destPath and maxBytes; status 200 on success.
     static HttpResponse FetchLocal(const std::string& url, const HttpOptions& opts);
 };
+
+// The platform's network back-end: CurlHttpClient on the desktop, FetchHttpClient in the
+// browser.
+std::unique_ptr<HttpClient> CreateNetworkHttpClient();
 
 }  // namespace fw

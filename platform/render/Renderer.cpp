@@ -19,6 +19,8 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/render/EmojiAtlas.h"
+#include "platform/render/FontFiles.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/Resample.h"
 #include "platform/render/Tessellate.h"
@@ -30,6 +32,9 @@ namespace {
 
 // A DRM render node is there when the machine has a graphics card the GL can use.
 bool HasGraphicsCard() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's WebGL, whatever draws it
+#endif
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator("/dev/dri", ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec))
@@ -51,8 +56,6 @@ bool DrawsWithSoftwareGl(SDL_Renderer* ren) {
     return false;
 }
 
-
-constexpr int kEmojiStrike = 109;  // the emoji font's one bitmap strike
 constexpr int kMaxFontPx = 512;
 constexpr size_t kMaxFonts = 16;
 constexpr size_t kMaxLayouts = 512;
@@ -97,24 +100,6 @@ float NormAngle(float deg) {
     return std::fabs(a) < 1e-4f ? 0.f : a;
 }
 
-bool FileReadable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
-
-// Finds a font file in FUMEWICK_FONT_DIR when it is set, else in the system folder.
-std::string FindFont(const char* file, const char* systemDir, const char* package) {
-    const char* env = std::getenv("FUMEWICK_FONT_DIR");
-    std::string dir = env && *env ? std::string(env) : std::string(systemDir);
-    std::string p = dir + "/" + file;
-    if (FileReadable(p)) return p;
-    Log::Error(std::string("Renderer: font ") + p + " not found; install the Debian package " +
-               package + (env && *env ? " or fix FUMEWICK_FONT_DIR" : ""));
-    return {};
-}
-
 struct Tex {
     SDL_Texture* tex = nullptr;     // nullptr: rendering failed once, do not retry
     SDL_Surface* pixels = nullptr;  // software back-end: the ARGB8888 source, for resizing
@@ -153,6 +138,8 @@ struct Renderer::Impl {
 
     std::string regularPath, boldPath, emojiPath;
     TTF_Font* emojiFont = nullptr;
+    std::unique_ptr<EmojiAtlas> atlas;  // where there is no emoji font (the browser)
+    std::unordered_map<std::string, bool> missingEmoji;  // reported once each
     std::list<std::pair<int, TTF_Font*>> fonts;  // most recently used first
 
     LruCache<Tex> emojiCache{24u << 20, DestroyTex};
@@ -257,12 +244,29 @@ struct Renderer::Impl {
         return t;
     }
 
+    // An emoji run drawn white on transparent, from the atlas or the emoji font; null with a
+    // warning (once per missing emoji) when neither has it.
+    SDL_Surface* RenderEmoji(const std::string& text) {
+        std::string missing;
+        if (atlas) {
+            if (SDL_Surface* s = atlas->Render(text, &missing)) return s;
+        }
+        if (emojiFont) return TTF_RenderUTF8_Blended(emojiFont, text.c_str(), {255, 255, 255, 255});
+        if (!missing.empty() && missingEmoji.emplace(missing, true).second)
+            Log::Warning("Renderer: emoji \"" + missing + "\" is not in the emoji atlas");
+        return nullptr;
+    }
+
+    bool HasEmojiGlyph(uint32_t cp) const {
+        return emojiFont ? TTF_GlyphIsProvided32(emojiFont, cp) != 0 : atlas && atlas->HasCodepoint(cp);
+    }
+
     const Tex* Emoji(const std::string& text) {
-        if (text.empty() || !emojiFont) return nullptr;
+        if (text.empty() || (!emojiFont && !atlas)) return nullptr;
         if (Tex* t = emojiCache.Get(text)) return t->tex ? t : nullptr;
         ++stats.emojiRenders;
         Tex t;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(emojiFont, text.c_str(), {255, 255, 255, 255});
+        SDL_Surface* s = RenderEmoji(text);
         if (s) {
             t.tex = MakeTexture(s, true);
             t.w = s->w;
@@ -272,7 +276,7 @@ struct Renderer::Impl {
             SDL_FreeSurface(s);
         }
         if (!t.tex) {
-            Log::Warning("Renderer: cannot draw emoji \"" + text + "\": " + TTF_GetError());
+            if (s || emojiFont) Log::Warning("Renderer: cannot draw emoji \"" + text + "\": " + TTF_GetError());
             emojiCache.Put(text, t, kFailedEntryCost);
             return nullptr;
         }
@@ -420,7 +424,7 @@ struct Renderer::Impl {
         } else {
             atoms = SplitTextAtoms(
                 text, [f](uint32_t cp) { return TTF_GlyphIsProvided32(f, cp) != 0; },
-                [this](uint32_t cp) { return TTF_GlyphIsProvided32(emojiFont, cp) != 0; });
+                [this](uint32_t cp) { return HasEmojiGlyph(cp); });
         }
         LayOutText(
             atoms, wrapPx,
@@ -512,13 +516,27 @@ bool Renderer::Init(int widthPx, int heightPx, bool headless, const std::string&
         return false;
     }
     m.headless = headless;
-    m.regularPath = FindFont("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu",
-                             "fonts-dejavu-core");
-    m.boldPath = FindFont("DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu",
-                          "fonts-dejavu-core");
-    m.emojiPath = FindFont("NotoColorEmoji.ttf", "/usr/share/fonts/truetype/noto",
-                           "fonts-noto-color-emoji");
-    if (m.regularPath.empty() || m.boldPath.empty() || m.emojiPath.empty()) return false;
+    m.regularPath = FindFontFile(kTextFontFile, kTextFontDir, kTextFontPackage);
+    m.boldPath = FindFontFile(kBoldFontFile, kTextFontDir, kTextFontPackage);
+    // Emoji: the emoji font where it is installed, else the baked atlas (the browser).
+    m.emojiPath = FindFontFile(kEmojiFontFile, kEmojiFontDir, kEmojiFontPackage, true);
+    if (m.emojiPath.empty()) {
+        const std::string dir = EmojiAtlas::DefaultDir();
+        std::string atlasError;
+        m.atlas = std::make_unique<EmojiAtlas>();
+        if (m.atlas->Load(dir, atlasError)) {
+            Log::Info(std::string("Renderer: no emoji font (Debian package ") + kEmojiFontPackage +
+                      "); emoji come from the emoji atlas in " + dir);
+        } else {
+            m.atlas.reset();
+            FindFontFile(kEmojiFontFile, kEmojiFontDir, kEmojiFontPackage);  // logs the package
+            Log::Error("Renderer: and no emoji atlas either: " + atlasError);
+        }
+    }
+    if (m.regularPath.empty() || m.boldPath.empty() || (m.emojiPath.empty() && !m.atlas)) {
+        m.atlas.reset();
+        return false;
+    }
 
     if (!AcquireLibraries()) return false;
     m.libsHeld = true;
@@ -527,8 +545,8 @@ bool Renderer::Init(int widthPx, int heightPx, bool headless, const std::string&
         return false;
     };
 
-    m.emojiFont = TTF_OpenFont(m.emojiPath.c_str(), kEmojiStrike);
-    if (!m.emojiFont) {
+    if (!m.emojiPath.empty()) m.emojiFont = TTF_OpenFont(m.emojiPath.c_str(), kEmojiStrike);
+    if (!m.emojiFont && !m.atlas) {
         Log::Error("Renderer: cannot open " + m.emojiPath + ": " + TTF_GetError() +
                    " (reinstall the Debian package fonts-noto-color-emoji)");
         return fail();
@@ -606,6 +624,8 @@ void Renderer::Shutdown() {
     for (auto& [key, f] : m.fonts) CloseFont(f);
     m.fonts.clear();
     CloseFont(m.emojiFont);
+    m.atlas.reset();
+    m.missingEmoji.clear();
     if (m.ren) SDL_DestroyRenderer(m.ren);
     m.ren = nullptr;
     if (m.surface) SDL_FreeSurface(m.surface);

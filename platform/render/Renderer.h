@@ -22,7 +22,8 @@
 //
 // Fonts come from /usr/share/fonts/truetype/{dejavu,noto}/ (Debian packages fonts-dejavu-core
 // and fonts-noto-color-emoji); when FUMEWICK_FONT_DIR is set, all three are taken from that
-// folder instead.
+// folder instead (FontFiles.h). Without the emoji font (the browser build ships none) emoji
+// come from the baked emoji atlas (EmojiAtlas.h), the same pictures at the same strike.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // co_await another Routine, which runs to its end first. Routines belong to a component and
 // are dropped for good when its node is hidden or destroyed.
 #pragma once
-#include <coroutine>
+#include "platform/scene/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -22,17 +22,17 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         float seconds = 0;
-        std::coroutine_handle<promise_type> child;
+        coro::coroutine_handle<promise_type> child;
         std::exception_ptr error;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

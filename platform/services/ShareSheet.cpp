@@ -12,6 +12,7 @@ namespace {
 struct State {
     std::mutex mutex;
     ShareSheet::Presenter presenter;
+    ShareSheet::Presenter systemSheet;
     int count = 0;
     ShareContent last;
 };
@@ -29,6 +30,12 @@ void ShareSheet::SetPresenter(Presenter presenter) {
     s.presenter = std::move(presenter);
 }
 
+void ShareSheet::SetSystemSheet(Presenter sheet) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.systemSheet = std::move(sheet);
+}
+
 void ShareSheet::Share(const ShareContent& content) {
     Presenter presenter;
     {
@@ -36,7 +43,7 @@ void ShareSheet::Share(const ShareContent& content) {
         std::lock_guard lock(s.mutex);
         ++s.count;
         s.last = content;
-        presenter = s.presenter;
+        presenter = s.systemSheet ? s.systemSheet : s.presenter;
     }
     Log::Info("Share: " + content.title);
     if (!ServiceHost::Headless() && presenter) presenter(content);

@@ -171,7 +171,14 @@ void VideoPlayer::OpenSource(bool headlessDraw) {
     }
     refusedFile_.clear();
     source_ = std::move(src);
+    TakeInfo();
+}
+
+void VideoPlayer::TakeInfo() {
+    // A source that opens in the background (the browser's) knows nothing yet: the loop
+    // keeps the stand-in's length until it does.
     const VideoInfo& info = source_->Info();
+    if (info.length <= 0) return;
     videoLength_ = info.length;
     videoW_ = info.width;
     videoH_ = info.height;
@@ -190,6 +197,7 @@ void VideoPlayer::CheckSource() {
         videoLength_ = 0;
         return;
     }
+    if (videoLength_ <= 0) TakeInfo();
     const std::string note = source_->TakeNote();
     if (!note.empty()) Log::Warning("Video: " + playingFile_ + ": " + note);
 }

@@ -102,6 +102,7 @@ private:
     void OpenSource(bool headlessDraw);
     // Logs the source's notes; a source that gave up is closed (the stand-in shows).
     void CheckSource();
+    void TakeInfo();  // the source's length and size, once it knows them
     void CloseSource();
     // Seconds since Play across loops: where the decoder's pictures are due.
     double PlayTime() const;

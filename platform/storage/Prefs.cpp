@@ -297,6 +297,11 @@ void Prefs::FlushSoon() {
     wake_.notify_all();
 }
 
+void Prefs::SetAfterWrite(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    afterWrite_ = std::move(hook);
+}
+
 std::uint64_t Prefs::WriteCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return writes_;
@@ -327,10 +332,12 @@ void Prefs::MarkDirtyLocked() {
         return;
     }
     std::string err;
-    if (WriteAtomically(path_, FileText(values_), err))
+    if (WriteAtomically(path_, FileText(values_), err)) {
         ++writes_;
-    else
+        if (afterWrite_) afterWrite_();
+    } else {
         Log::Error("Cannot write stored settings: " + err);
+    }
     attempted_ = version_;
 }
 
@@ -374,6 +381,12 @@ void Prefs::WriterLoop() {
         else faults_.push_back("Cannot write stored settings: " + err);
         attempted_ = std::max(attempted_, version);
         lastWrite_ = Clock::now();
+        if (ok && afterWrite_) {
+            const std::function<void()> hook = afterWrite_;
+            lock.unlock();
+            hook();
+            lock.lock();
+        }
         wake_.notify_all();
     }
 }

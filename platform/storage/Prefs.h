@@ -6,7 +6,8 @@
 // a writer thread of the store rewrites the file at most every kWriteInterval seconds, each
 // time atomically (temp file in the same folder, flush, fsync, rename, fsync of the folder),
 // so a crash leaves either the old or the new file. Flush() writes at once and waits (level
-// end, pause, hide, exit); FlushSoon() writes at once without waiting.
+// end, pause, hide, exit); FlushSoon() writes at once without waiting. A build without
+// threads (the browser's) writes every change at once on the caller's thread.
 //
 // Limits: the file is at most kMaxFileBytes and nests at most 64 levels (see JsonLimits.h).
 // A larger, deeper or damaged file is renamed aside to "<file>.damaged-<unix time>",
@@ -18,6 +19,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -82,6 +84,9 @@ public:
     void FlushSoon();
     // Files written since the store was made (each a whole atomic rewrite).
     std::uint64_t WriteCount() const;
+    // Runs after every file written, on the thread that wrote it (the browser hands the
+    // data folder on to its own storage then); it must not call the store. Empty: nothing.
+    void SetAfterWrite(std::function<void()> hook);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -103,7 +108,8 @@ private:
     bool stop_ = false;
     Clock::time_point lastWrite_{};
     std::vector<std::string> faults_;  // the writer's errors, logged on the caller's thread
-    bool noThreads_ = false;  // no writer thread could start: changes are written at once
+    bool noThreads_ = false;  // no writer thread (could start): changes are written at once
+    std::function<void()> afterWrite_;
     std::thread writer_;
 };
 

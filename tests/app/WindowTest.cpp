@@ -1,5 +1,7 @@
 // A real window under a virtual display: the demo scene opens at 450x800, renders frames
 // and the last one is read back; hiding the window pauses the game. Skipped when Xvfb cannot be started here.
+// The step a window loop (the desktop's or the page's) runs after its events: a frame after
+// a sleep covers the sleep, and none runs while the window is away.
 #include "platform/app/App.h"
 
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 
 #include "platform/core/AppPause.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
 
 using namespace fw;
 namespace fs = std::filesystem;
@@ -146,6 +149,37 @@ TEST(Window, DemoRendersInARealWindowAndIsReadBack) {
     EXPECT_FALSE(AppPause::Paused());
     EXPECT_EQ(heard, "PR");
     sub.Reset();
+    app.Shutdown();
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+// A timed change (a button switched on a second after a popup opens) must come when it is
+// due, however long the loop slept in between: the frame after the sleep covers all of it.
+TEST(Window, TheFrameAfterASleepCoversItAndNoneRunsWhileAway) {
+    fs::path data = fs::temp_directory_path() / ("fumewick-due-" + std::to_string(getpid()));
+    AppOptions o;
+    o.headless = true;
+    o.scene = "Demo";
+    o.dataDir = data.string();
+    o.fresh = true;
+    App app;
+    std::string error;
+    ASSERT_TRUE(app.Init(o, error)) << error;
+    EXPECT_TRUE(app.RunDueFrame(true));
+    double before = Time::time;
+    SDL_Delay(300);
+    EXPECT_TRUE(app.RunDueFrame(true));
+    EXPECT_GE(Time::time - before, 0.3);
+    // Away from the screen (a hidden tab), nothing runs even on input; back, the clock goes
+    // on by one frame, not by the time away.
+    AppPause::Set(PauseReason::TabHidden, true);
+    EXPECT_FALSE(app.RunDueFrame(true));
+    SDL_Delay(200);
+    AppPause::Set(PauseReason::TabHidden, false);
+    before = Time::time;
+    EXPECT_TRUE(app.RunDueFrame(true));
+    EXPECT_NEAR(Time::time - before, App::kFrameSeconds, 1e-4);
     app.Shutdown();
     std::error_code ec;
     fs::remove_all(data, ec);

@@ -264,8 +264,9 @@ TEST_F(SwipeTest, SwipeOverTwoOverlappingListedObjectsReportsOnce) {
     EXPECT_EQ(Get<CountingLevel>("Scene")->steps, 1);
 }
 
-// With `each` every listed object needs its own slash: a stroke hides only what it crosses,
-// and the step is reported once, when the last one is gone.
+// With `each` every listed object needs its own slash: a stroke hides only what its path
+// crosses (a quick one does not jump over a spot between two frames), and the step is
+// reported once, when the last one is gone.
 TEST_F(SwipeTest, SwipeWithEachReportsWhenTheLastListedObjectIsSlashed) {
     Build(R"({"name": "Scene", "rect": [720, 1280],
               "components": [{"type": "SwipeTestLevel"},
@@ -276,7 +277,7 @@ TEST_F(SwipeTest, SwipeWithEachReportsWhenTheLastListedObjectIsSlashed) {
                 {"name": "Stain2", "rect": {"size": [100, 100], "pos": [0, 300]}, "collider": true},
                 {"name": "Stain3", "rect": {"size": [100, 100], "pos": [0, -300]}, "collider": true}]})");
     auto* level = Get<CountingLevel>("Scene");
-    Slide({100, 340}, {300, 0});  // across the two top stains in one stroke
+    Slide({100, 340}, {300, 0}, 2);  // across the two top stains in one quick stroke of two frames
     EXPECT_FALSE(Find("Stain1")->ActiveSelf());
     EXPECT_FALSE(Find("Stain2")->ActiveSelf());
     EXPECT_TRUE(Find("Stain3")->ActiveSelf());

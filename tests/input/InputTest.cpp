@@ -344,6 +344,30 @@ TEST_F(InputTest, CtrlOrRightButtonPressAddsAMirroredFinger) {
     EXPECT_EQ(Input::mouseScrollDelta(), 2);
 }
 
+TEST_F(InputTest, HighDensityScreenTurnsWindowUnitsIntoOutputPixels) {
+    // A phone's browser: the window is 720 x 1280 units, the output twice as many pixels.
+    input->SetScreenSize(1440, 2560);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 360;
+    press.button.y = 320;
+    input->HandleSdlEvent(press, 720, 1280);
+    Frame();
+    EXPECT_EQ(Input::mousePosition(), (Vec2{720, 640}));
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 5;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.75f;
+    input->HandleSdlEvent(finger, 720, 1280);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{360, 1920}));
+    EXPECT_EQ(Input::ScreenWidth(), 1440);  // the window's size does not replace the output's
+}
+
 TEST_F(InputTest, LeavingTheWindowEndsTheDragAsARelease) {
     Target("A", {0, 0, 720, 1280});
     auto finger = [&](Uint32 type, float x, float y) {
