@@ -40,7 +40,7 @@ public:
 
     void Start() override {
         posDefault = idiom::DefaultPosition(objDrag);
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void OnUpdate() override {}
@@ -64,12 +64,12 @@ public:
         if (!matched) idiom::Miss(objDrag, posDefault);
     }
 
-    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
-    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 private:
     idiom::Slide slide_ = idiom::Slide::X();
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_103);

@@ -35,7 +35,7 @@ public:
 
     void Start() override {
         if (objDrag) posDefault = objDrag->Position().xy();
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void Drag() {
@@ -62,12 +62,12 @@ public:
         if (objDrag) objDrag->SetPosition({posDefault.x, posDefault.y, 0});
     }
 
-    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
-    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 private:
     idiom::Slide slide_ = idiom::Slide::Y();
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_230);

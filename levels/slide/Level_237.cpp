@@ -53,7 +53,7 @@ public:
     void Start() override {
         posDefault = idiom::DefaultPosition(objDrag);
         posDefaultOther = idiom::DefaultPosition(objDragOther);
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void Drag() { slide_.Drag(objDrag); }
@@ -81,12 +81,12 @@ public:
         idiom::Miss(objDragOther, posDefaultOther);
     }
 
-    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
-    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 private:
     idiom::Slide slide_ = idiom::Slide::X();
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_237);

@@ -44,7 +44,7 @@ public:
         posDefault = idiom::DefaultPosition(objDrag);
         audioSource = idiom::LevelAudio(this);
         isPlaySound = false;
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void Drag() {
@@ -68,12 +68,12 @@ public:
         audioSource = idiom::LevelAudio(this);
     }
 
-    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
-    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 private:
     idiom::Slide slide_ = idiom::Slide::X();
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_79);

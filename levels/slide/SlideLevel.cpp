@@ -37,7 +37,7 @@ void SlideLevel::Start() {
     if (std::isfinite(slideMin)) slide_.Min(slideMin);
     if (std::isfinite(slideMax)) slide_.Max(slideMax);
     if (ownSound) audioSource_ = idiom::LevelAudio(this);
-    for (auto& d : decoys) decoyHomes_.Add(d);
+    decoys_.Reset(decoys);
 }
 
 void SlideLevel::Drag() {
@@ -72,9 +72,9 @@ void SlideLevel::Solved() {
     idiom::WinCheck();
 }
 
-void SlideLevel::DragDecoy(fw::Node* n) { idiom::FollowZ(n); }
+void SlideLevel::DragDecoy(fw::Node* n) { decoys_.Drag(n); }
 
-void SlideLevel::EndDragDecoy(fw::Node* n) { decoyHomes_.Miss(n); }
+void SlideLevel::EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 // The levels that are this rule under their own name (their templates set the fields).
 // The car honks behind the garage door. The door slides only upwards (it never drops below

@@ -52,7 +52,7 @@ protected:
 
 private:
     fw::Ref<fw::AudioSource> audioSource_;
-    idiom::Homes decoyHomes_;
+    idiom::DecoyList decoys_;
 };
 
 }  // namespace game

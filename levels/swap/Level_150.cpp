@@ -52,7 +52,7 @@ public:
 
     void Start() override {
         v = idiom::DefaultPosition(Paint3);
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void DragPaint() {
@@ -76,11 +76,11 @@ public:
         idiom::ShowAll({Paint1, Paint2});
         idiom::PlayFail();
     }
-    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
-    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 private:
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_150);

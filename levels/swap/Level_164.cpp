@@ -34,7 +34,7 @@ public:
 
     void Start() override {
         v = idiom::DefaultPosition(Scissior);
-        for (auto& d : decoys) homes_.Add(d);
+        decoys_.Reset(decoys);
     }
 
     void DragWater() {
@@ -53,11 +53,11 @@ public:
         idiom::WinCheck();
     }
 
-    void DragDecoy(fw::Node* n) { idiom::LiftFollow(n); }
-    void EndDragDecoy(fw::Node* n) { idiom::LiftMiss(n, homes_); }
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 private:
-    idiom::Homes homes_;
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_164);

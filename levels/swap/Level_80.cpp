@@ -1,6 +1,7 @@
 // Level_80: the neighbours' house stands in the sunshine, mine under the rain cloud. Their
 // house dropped onto mine makes the two trade places (the level is won); dropped elsewhere
-// it goes back. While carried it is drawn over the rest of the street.
+// it goes back. While carried it is drawn over the rest of the street. My own house can be
+// picked up too, but it always goes back with the fail sound: the sun will not come to it.
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -25,6 +26,8 @@ public:
         r.field("theirHouse", theirHouse);
         r.handler("DragItem", &Level_80::DragItem);
         r.handler("EndDrag", &Level_80::EndDrag);
+        r.handler("DragMine", &Level_80::DragMine);
+        r.handler("EndDragMine", &Level_80::EndDragMine);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -60,6 +63,15 @@ public:
         }
         idiom::PlayFail();
         if (theirHouse) theirHouse->localPosition = posTheirHouse;
+    }
+    void DragMine() {
+        idiom::SetSortingOrder(myHouse, kOrderDragged);
+        idiom::FollowZ(myHouse);
+    }
+    void EndDragMine() {
+        idiom::SetSortingOrder(myHouse, kOrderRest);
+        idiom::PlayFail();
+        if (myHouse) myHouse->localPosition = posMyHouse;
     }
 };
 

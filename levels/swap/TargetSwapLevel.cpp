@@ -65,9 +65,9 @@ void TargetSwapLevel::Drop(fw::Node* dropped, fw::Node* target, fw::Vec2 ownDefa
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
-// The chick sits in the fishbowl and the goldfish in the nest. Dropping either on its own home
-// swaps them (the dropped one takes the other's place at once, the other glides over); dropped
-// anywhere else it goes back.
+// The sun shines in the night sky and the moon hangs in the day sky. Dropping either on its own
+// sky swaps them (the dropped one takes the other's place at once, the other glides over);
+// dropped anywhere else it goes back.
 FW_LEVEL(Level_247, TargetSwapLevel);
 // The winter boots stand on the beach towel and the flip-flops in the snow. Dropping either on its
 // own place swaps them (the dropped one takes the other's place at once, the other glides over);
