@@ -128,11 +128,21 @@ void Rotton_Cord::TapDoor1() {
 
 // --- RopCut -----------------------------------------------------------------------------------
 
+void RopCut::Reflect(fw::Reflector& r) { r.field("slashSpeed", slash.minSpeed); }
+
 fw::FrameNeed RopCut::WantsFrame() const {
-    return fw::FrameNeed::When(fw::Input::GetMouseButton(0) && flags::Lv1_Swipe::swipe);
+    return fw::FrameNeed::When(fw::Input::GetMouseButton(0) &&
+                               (flags::Lv1_Swipe::swipe || slash.minSpeed > 0));
 }
 
 void RopCut::Update() {
+    if (slash.minSpeed > 0) {
+        if (fw::Node* link = slash.Step(node(), nullptr)) {
+            link->Destroy();
+            MoveSwipe_1::_boolItem = true;
+        }
+        return;
+    }
     if (!fw::Input::GetMouseButton(0) || !flags::Lv1_Swipe::swipe) return;
     fw::Camera* cam = fw::Camera::Main();
     fw::Vec2 px = fw::Input::mousePosition();

@@ -9,6 +9,7 @@
 //                swing through the static tween
 #pragma once
 #include "behaviours/ScaleEffects.h"
+#include "idioms/Polls.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
@@ -54,8 +55,13 @@ private:
 class RopCut : public fw::Component {
     FW_CLASS(RopCut)
 public:
+    // With the template's slashSpeed the cut is a quick slash across the rope instead.
+    idiom::Slash slash;
+
+    void Reflect(fw::Reflector& r) override;
     void Update() override;
-    // It cuts only under a finger that is down while the swipe is on.
+    // It cuts only under a finger that is down while the swipe is on (any held finger when
+    // it slashes, as the slash follows the stroke).
     fw::FrameNeed WantsFrame() const override;
 };
 

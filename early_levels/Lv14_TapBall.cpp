@@ -32,6 +32,7 @@ void Lv14_TapBall::Reflect(fw::Reflector& r) {
     r.field("Ball3", Ball3);
     r.field("ParentBall", ParentBall);
     r.field("k", k);
+    r.field("slashSpeed", slash.minSpeed);
     r.field("audioSource", audioSource);
     r.handler("TapBallRed", &Lv14_TapBall::TapBallRed);
     r.handler("TapBallYellow", &Lv14_TapBall::TapBallYellow);
@@ -52,10 +53,10 @@ void Lv14_TapBall::Start() {
     audioSource = idiom::OwnAudioSource(this);
 }
 
-void Lv14_TapBall::FixedUpdate() {
+void Lv14_TapBall::Update() {
     if (_boolItem || !idiom::Live(this)) return;
-    fw::Node* link = idiom::LinkUnderPointer(nullptr);
-    if (!link || !Lv30_Swipe::swipe) return;
+    fw::Node* link = slash.Cut(node(), nullptr, Lv30_Swipe::swipe);
+    if (!link) return;
     link->Destroy();
     _boolItem = true;
     if (ParentBall)

@@ -1,11 +1,12 @@
 // Lv14_TapBall: level 14's bunch of balloons, with two ways to the solution. A slide across
-// the string (a node tagged "link", while Lv30_Swipe reports a slide) cuts it: the bunch
-// (ParentBall) floats up, the knot (Ball) gives way to the cut end (Ball1) and the ending
-// flags rise. Or three taps on the balloons, whichever they are, pop them one by one (each
+// the string (a node tagged "link", while Lv30_Swipe reports a slide; with the template's
+// slashSpeed, a quick slash across it) cuts it: the bunch (ParentBall) floats up, the knot
+// (Ball) gives way to the cut end (Ball1) and the ending flags rise. Or three taps on the balloons, whichever they are, pop them one by one (each
 // hidden, its burst shown) and the third raises the ending flags. Either way, 0.75 s later
 // the scene calms down (Ball2 -> Ball3, Others -> Others1; after the popping also BallLost1
 // -> BallLost2). The two ways do not lock each other out.
 #pragma once
+#include "idioms/Polls.h"
 #include "platform/scene/Component.h"
 
 namespace fw {
@@ -29,12 +30,13 @@ public:
     fw::Ref<fw::Node> BallLost1, BallLost2, Others, Others1, Ball, Ball1, Ball2, Ball3;
     fw::Ref<fw::RectTransform> ParentBall;    // the bunch
     int k = 0;                                // balloons popped
+    idiom::Slash slash;                       // slashSpeed: 0 cuts on any slide over the string
     fw::Ref<fw::AudioSource> audioSource;     // kept: own
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
-    void FixedUpdate() override;
+    void Update() override;
 
     void TapBallRed();
     void TapBallYellow();

@@ -10,10 +10,12 @@ namespace game {
 
 FW_REGISTER(Lv30_Cut);
 
+void Lv30_Cut::Reflect(fw::Reflector& r) { r.field("slashSpeed", slash.minSpeed); }
+
 void Lv30_Cut::Update() {
     if (!idiom::Live(this)) return;
-    fw::Node* link = idiom::LinkUnderPointer(nullptr);
-    if (!link || !Lv30_Swipe::swipe) return;
+    fw::Node* link = slash.Cut(node(), nullptr, Lv30_Swipe::swipe);
+    if (!link) return;
     link->Destroy();
     Lv30_Drag::_boolItem = true;
 }

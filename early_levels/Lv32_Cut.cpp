@@ -15,6 +15,7 @@ void Lv32_Cut::Reflect(fw::Reflector& r) {
     r.field("Effect", Effect);
     r.field("Cord1", Cord1);
     r.field("Cord2", Cord2);
+    r.field("slashSpeed", slash.minSpeed);
 }
 
 void Lv32_Cut::Validate(fw::ValidationReport& report) const {
@@ -23,8 +24,8 @@ void Lv32_Cut::Validate(fw::ValidationReport& report) const {
 
 void Lv32_Cut::Update() {
     if (!idiom::Live(this)) return;
-    fw::Node* link = idiom::LinkUnderPointer(nullptr);
-    if (!link || !Lv30_Swipe::swipe) return;
+    fw::Node* link = slash.Cut(node(), nullptr, Lv30_Swipe::swipe);
+    if (!link) return;
     idiom::Hide(Love.get());
     idiom::Hide(Effect.get());
     idiom::SignalSolved();

@@ -24,6 +24,7 @@ void Lv34_Drag::Reflect(fw::Reflector& r) {
     r.field("rect", rect);
     r.field("v", v);
     r.field("k", k);
+    r.field("_boolItem", _boolItem);
     r.field("audioSource", audioSource);
     r.handler("DragItem", &Lv34_Drag::DragItem);
 }
@@ -35,22 +36,26 @@ void Lv34_Drag::Validate(fw::ValidationReport& report) const {
 
 void Lv34_Drag::Start() {
     flags::Lv34_Drag::ClearAtStart();
+    _boolItem = false;
     rect = idiom::RectOf(Item.get());
     if (Item) v = Item->localPosition;
     audioSource = idiom::OwnAudioSource(this);
 }
 
 void Lv34_Drag::DragItem() {
+    if (_boolItem) return;
     if (v.y < kBandLow || v.y > kBandHigh) return;
     idiom::DragFollow(Item.get());
 }
 
 void Lv34_Drag::OnTriggerEnter2D(const fw::Contact2D& c) {
+    if (_boolItem) return;
     if (c.otherTag == "fish") {
         ++k;
         if (Item) Item->localScale = Item->localScale + fw::Vec3{kGrow, kGrow, 0};
     }
     if (c.otherTag == "other" && k == kFishNeeded) {
+        _boolItem = true;
         idiom::Hide(Obj1.get());
         idiom::Show(Obj2.get());
         idiom::Show(Obj3.get());

@@ -2,7 +2,8 @@
 // band, kBandLow..kBandHigh local y) and stays wherever it is let go. Each fish (tag "fish")
 // it touches makes it 0.2 bigger; touching the ones named Fish1-Fish4 raises their flags
 // (read by Lv34_Hints) and plays its own sound. Touching its target (tag "other") after
-// exactly four fish swaps the scene to its ending and raises the ending flags.
+// exactly four fish swaps the scene to its ending and raises the ending flags once: then it
+// locks (no more following, growing or contacts), as the grown fish keeps touching the hook.
 #pragma once
 #include "core/Flags.h"
 #include "platform/scene/Component.h"
@@ -27,6 +28,7 @@ public:
     fw::Ref<fw::RectTransform> rect;        // kept: Item's UI rectangle
     fw::Vec3 v;                             // kept: Item's local position at start
     int k = 0;                              // fish touched
+    bool _boolItem = false;                 // caught: locked
     fw::Ref<fw::AudioSource> audioSource;   // kept: own (may be none)
 
     void Reflect(fw::Reflector& r) override;

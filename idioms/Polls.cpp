@@ -12,7 +12,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game::idiom {
 
@@ -67,6 +69,39 @@ fw::Node* LinkAlongStroke(const fw::Node* within, fw::Vec2 fromPx, fw::Vec2 toPx
         for (fw::Node* n : NodesAtScreen(fromPx + d * (static_cast<float>(i) / steps), within))
             if (n && n->tag == kLinkTag) return n;
     return nullptr;
+}
+
+fw::Node* Slash::Step(const fw::Node* units, const fw::Node* within) {
+    fw::Vec2 px;
+    if (!FingerScreen(px)) {
+        stroke_ = false;
+        return nullptr;
+    }
+    const bool pressed = fw::Input::GetMouseButtonDown(0) ||
+                         (fw::Input::touchCount() > 0 && fw::Input::GetTouch(0).phase == fw::TouchPhase::Began);
+    const fw::Vec2 from = lastPx_;
+    const bool moving = stroke_ && !pressed;
+    stroke_ = true;
+    lastPx_ = px;
+    if (!moving || fw::Time::deltaTime <= 0) return nullptr;
+    const float moved = (fw::Canvas::ScreenToLocalPoint(units, px) - fw::Canvas::ScreenToLocalPoint(units, from)).Length();
+    if (moved <= 0 || moved < minSpeed * fw::Time::deltaTime) return nullptr;
+    fw::Node* link = LinkAlongStroke(within, from, px);
+    return link && Across(link, from, px) ? link : nullptr;
+}
+
+fw::Node* Slash::Cut(const fw::Node* units, const fw::Node* within, bool sliding) {
+    if (minSpeed > 0) return Step(units, within);
+    fw::Node* link = LinkUnderPointer(within);
+    return link && sliding ? link : nullptr;
+}
+
+bool Slash::Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx) {
+    const fw::RectTransform* rect = RectOf(link);
+    if (!rect) return true;
+    const fw::Vec2 d = fw::Canvas::ScreenToLocalPoint(link, toPx) - fw::Canvas::ScreenToLocalPoint(link, fromPx);
+    const fw::Vec2 size = rect->Size();
+    return size.y >= size.x ? std::abs(d.x) >= std::abs(d.y) : std::abs(d.y) >= std::abs(d.x);
 }
 
 bool FingerScreen(fw::Vec2& px) {

@@ -50,6 +50,27 @@ fw::Node* LinkUnderPointer(const fw::Node* within);
 // that skips a thin rope between two frames still finds it; null when it crosses none.
 fw::Node* LinkAlongStroke(const fw::Node* within, fw::Vec2 fromPx, fw::Vec2 toPx);
 
+// A quick slash across a rope: follows the finger from frame to frame and reports the link
+// (tag "link", inside `within`, or anywhere when null) that this frame's stroke crossed
+// across its piece (a piece taller than wide is an upright rope, crossed sideways) while
+// moving at least `minSpeed` canvas units a second (canvas units of `units`' canvas). A new
+// press is no move from the last lift. Step it once a frame.
+class Slash {
+public:
+    float minSpeed = 0;
+    fw::Node* Step(const fw::Node* units, const fw::Node* within);
+    // This frame's cut: with a minSpeed the slash of Step; without one the link under the
+    // held finger while `sliding` (a detector's slide flag), as the first cutters had it.
+    fw::Node* Cut(const fw::Node* units, const fw::Node* within, bool sliding);
+    void Reset() { stroke_ = false; }
+    // Whether a stroke between two screen points (pixels, y down) goes across the piece.
+    static bool Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx);
+
+private:
+    bool stroke_ = false;   // the finger was down in the last frame, at lastPx_
+    fw::Vec2 lastPx_;
+};
+
 // Every node whose collider lies under a screen point (world point at the pointer depth),
 // limited to the nodes under `within` when it is given.
 std::vector<fw::Node*> NodesAtScreen(fw::Vec2 screenPx, const fw::Node* within = nullptr);

@@ -1,6 +1,6 @@
 // Level_14: cut the balloons free. A slide across the string (a node tagged "link", while
-// Lv30_Swipe reports a slide) cuts it: the bunch floats up, the knot gives way to the cut end
-// and the level is solved. This script is not a Level itself: it hides the hint of the Level
+// Lv30_Swipe reports a slide; with the template's slashSpeed, a quick slash across it) cuts
+// it: the bunch floats up, the knot gives way to the cut end and the level is solved. This script is not a Level itself: it hides the hint of the Level
 // that sits beside it on the level's node. Lv14_TapBall beside it also lets three pops solve
 // the level.
 #include "core/Level.h"
@@ -28,12 +28,14 @@ public:
     fw::Ref<fw::RectTransform> ParentBall;   // the bunch
     fw::Ref<fw::Node> Ball, Ball1;           // the knot, the cut end
     bool _boolItem = false;                  // the string was cut
+    idiom::Slash slash;                      // slashSpeed: 0 cuts on any slide over the string
     fw::Ref<fw::AudioSource> audioSource;    // kept: the level node's
 
     void Reflect(fw::Reflector& r) override {
         r.field("ParentBall", ParentBall);
         r.field("Ball", Ball);
         r.field("Ball1", Ball1);
+        r.field("slashSpeed", slash.minSpeed);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -47,10 +49,10 @@ public:
         audioSource = node() ? node()->GetComponent<fw::AudioSource>() : nullptr;
     }
 
-    void FixedUpdate() override {
+    void Update() override {
         if (_boolItem || !idiom::Live(this)) return;
-        fw::Node* link = idiom::LinkUnderPointer(node());
-        if (!link || !Lv30_Swipe::swipe) return;
+        fw::Node* link = slash.Cut(node(), node(), Lv30_Swipe::swipe);
+        if (!link) return;
         link->Destroy();
         _boolItem = true;
         if (ParentBall)

@@ -20,14 +20,13 @@ void TapCountLevel::Reflect(fw::Reflector& r) {
     r.field("taps", taps);
     r.field("tapSound", tapSound);
     r.field("soundAfter", soundAfter);
+    r.field("hintEachTap", hintEachTap);
     r.handler("TapItem", &TapCountLevel::TapItem);
 }
 
 void TapCountLevel::Validate(fw::ValidationReport& report) const {
     if (taps < 1) report.Problem("taps must be at least 1");
     if (Shaken && shakes.empty()) report.Problem("Shaken is set but shakes lists no degrees");
-    if (!Item && !Item1 && show.empty() && hide.empty() && lock.empty() && !Shaken)
-        report.Problem("the solving tap changes nothing: set Item/Item1, show, hide, lock or Shaken");
 }
 
 void TapCountLevel::PlaySound() const {
@@ -41,6 +40,7 @@ void TapCountLevel::TapItem() {
         return;
     }
     ++k;
+    if (hintEachTap) HideHint();
     PlaySound();
     if (Shaken && !shakes.empty())
         idiom::Shake(Shaken, shakes[std::min<size_t>(k - 1, shakes.size() - 1)]);
@@ -56,16 +56,30 @@ void TapCountLevel::TapItem() {
 // The levels that are this rule under their own name (their templates set the fields).
 // The button solves the level and stops responding.
 FW_LEVEL(Level_53, TapCountLevel);
+// Shake the upturned bottle twice (±3°, the tap sound each time); the second tap solves the
+// level and the bottle stops responding.
+FW_LEVEL(Level_59, TapCountLevel);
+// Four presses of the button (the tap sound each); the fourth swaps Speed1 for Speed2, turns
+// the button off and solves the level.
+FW_LEVEL(Level_61, TapCountLevel);
+// Three presses of the button (the tap sound each); the third turns it off and solves the level.
+FW_LEVEL(Level_62, TapCountLevel);
 // The first tap takes Item away and solves the level.
 FW_LEVEL(Level_81, TapCountLevel);
 // The first tap on the object swaps it for its after picture and solves the level.
 FW_LEVEL(Level_82, TapCountLevel);
+// Rock the basket three times (its own sound; ±2°, ±3°, ±5°); the third turns it off and solves
+// the level. The ball on its rim is a decoy.
+FW_LEVEL(Level_111, TapCountLevel);
 // A tap on the closed door (with the tap sound) opens it and solves the level.
 FW_LEVEL(Level_123, TapCountLevel);
 // A tap on the picture turns P1 into P2 and solves the level.
 FW_LEVEL(Level_137, TapCountLevel);
 // Three taps on the screw, each with the tap sound; the third takes Image away and shows Sum.
 FW_LEVEL(Level_138, TapCountLevel);
+// Shake the snowman three times, a little harder each time (the tap sound and its own); the
+// third turns it off and solves the level. The cabbage is a decoy.
+FW_LEVEL(Level_143, TapCountLevel);
 // Pull the cord twice (two taps, each with the tap sound); the second swaps Cord for Cord1.
 FW_LEVEL(Level_146, TapCountLevel);
 // Shake the tree with three taps, each harder and with its own sound; the third brings Item2
@@ -83,6 +97,8 @@ FW_LEVEL(Level_181, TapCountLevel);
 FW_LEVEL(Level_192, TapCountLevel);
 // The first tap on the object swaps Item for Item1 and solves the level.
 FW_LEVEL(Level_220, TapCountLevel);
+// The first tap on the moon solves the level.
+FW_LEVEL(Level_245, TapCountLevel);
 // Shake the object with three taps, each harder and with its own sound; the third solves it.
 FW_LEVEL(Level_282, TapCountLevel);
 // The first tap on the power button swaps Item for Item1 and takes Item2 away.

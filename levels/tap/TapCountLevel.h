@@ -2,7 +2,8 @@
 // common tap sound with `tapSound`) and shakes `Shaken` by its entry of `shakes` (degrees,
 // the k-th entry for the k-th tap, the last one repeating; none: no shake). The last tap swaps
 // `Item` for `Item1`, shows `show`, hides `hide`, turns off the buttons in `lock` and solves
-// the level; later taps do nothing but play the sound where `soundAfter` says so. Members
+// the level; later taps do nothing but play the sound where `soundAfter` says so. The hint
+// goes at the solving tap, or at the first with `hintEachTap`. Members
 // differ in their templates alone and are thin subclasses that give the class name; the
 // decoys of TapLevel come with it.
 #pragma once
@@ -23,6 +24,7 @@ public:
     int taps = 1;                               // taps that solve the level
     bool tapSound = false;                      // play the common tap sound on every tap
     bool soundAfter = false;                    // taps after the solve still play the sound
+    bool hintEachTap = false;                   // every tap hides the hint, not only the last
     int k = 0;                                  // taps so far
 
     void Reflect(fw::Reflector& r) override;

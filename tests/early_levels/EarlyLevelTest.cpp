@@ -1,6 +1,6 @@
 // Early-level components: the one-way pinches and their goals, the paper roll's counts, the
-// two-step hints, the look-alike buttons, the carry-to-its-place drop and the follower's
-// chase step.
+// two-step hints, the look-alike buttons, the carry-to-its-place drop, the hungry fish's
+// catch, the rope cutter's slash and the follower's chase step.
 #include <string>
 
 #include "behaviours/Characters.h"
@@ -16,6 +16,9 @@
 #include "early_levels/Lv19_Zoom.h"
 #include "early_levels/Lv21_Target.h"
 #include "early_levels/Lv23_Zoom.h"
+#include "early_levels/Lv30_Cut.h"
+#include "early_levels/Lv30_Drag.h"
+#include "early_levels/Lv34_Drag.h"
 #include "early_levels/Lv6_ManaHint.h"
 #include "screens/GamePlay.h"
 #include "tests/behaviours/BehaviourFixture.h"
@@ -244,6 +247,65 @@ TEST_F(EarlyLevelTest, TriggerDropTakesItsPlaceListsAndMomentFromTheTemplate) {
         EXPECT_TRUE(Player::_boolPlayer) << r.level;
     }
     UIController::currentState = UIController::State::Play;
+}
+
+// The grown fish ends level 34 once: it keeps touching the hook after the catch (and the
+// physics reports it again), and every repeat used to pile another tick and sparkle.
+TEST_F(EarlyLevelTest, HungryFishCatchesOnceAndThenStaysPut) {
+    fw::Node* root = Build(R"({"use": "Levels/Level_34"})");
+    ASSERT_TRUE(root);
+    auto* fish = root->GetComponentInChildren<Lv34_Drag>();
+    ASSERT_TRUE(fish);
+    fw::Contact2D hook;
+    hook.otherName = "Hook";
+    hook.otherTag = "other";
+    fish->OnTriggerEnter2D(hook);
+    EXPECT_FALSE(TrueFall::_boolTrue) << "a small fish is no catch";
+    fish->k = Lv34_Drag::kFishNeeded;
+    fish->OnTriggerEnter2D(hook);
+    EXPECT_TRUE(TrueFall::_boolTrue);
+    TrueFall::_boolTrue = false;
+    const fw::Vec3 scale = fish->Item->localScale;
+    fish->OnTriggerEnter2D(hook);
+    fw::Contact2D shrimp;
+    shrimp.otherTag = "fish";
+    fish->OnTriggerEnter2D(shrimp);
+    EXPECT_FALSE(TrueFall::_boolTrue) << "the catch ran again";
+    EXPECT_EQ(fish->Item->localScale, scale) << "a caught fish still grows";
+}
+
+// The early rope cutters: with the template's slashSpeed only a quick stroke across the rope
+// cuts it (not a slow drag, as a flailing or carrying finger makes, nor a quick stroke along
+// the rope); without one any slide over the rope cuts, as the first levels had it.
+TEST_F(EarlyLevelTest, RopeCutsOnAQuickSlashAcrossWhenTheTemplateAsksForOne) {
+    struct Row {
+        const char* speed;
+        fw::Vec2 step;   // pixels a frame
+        bool cut;
+        const char* what;
+    };
+    for (Row r : {Row{"1500", {40, 0}, true, "a quick slash across"},
+                  Row{"1500", {15, 0}, false, "a slow drag across"},
+                  Row{"1500", {0, 40}, false, "a quick stroke along"},
+                  Row{"0", {15, 0}, true, "any slide, without a slashSpeed"}}) {
+        if (canvas) canvas->Destroy();
+        Frame();
+        Lv30_Drag::_boolItem = false;
+        Build(std::string(R"([{"name": "Rope", "tag": "link", "rect": [36, 44], "collider": true},
+            {"name": "Cutter", "components": [{"type": "Lv30_Swipe"},
+                                              {"type": "Lv30_Cut", "slashSpeed": )") + r.speed + "}]}]");
+        fw::Vec2 p = ScreenOf(Find("Rope")) - r.step * 4;
+        Down(0, p);
+        Frame();
+        for (int i = 0; i < 8; ++i) {
+            p = p + r.step;
+            Move(0, p);
+            Frame();
+        }
+        Up(0, p);
+        Frame();
+        EXPECT_EQ(Lv30_Drag::_boolItem, r.cut) << r.what;
+    }
 }
 
 TEST(EarlyLevelChase, FollowerStepsTowardItsTargetWithoutPassingIt) {

@@ -381,4 +381,16 @@ TEST_F(FamilyRule, TapCountAndOutcomeComeFromTheTemplate) {
     }
 }
 
+// hintEachTap: 62's first press already takes the hint away; 138's first of three leaves it.
+TEST_F(FamilyRule, TapCountHidesTheHintWhenTheTemplateSays) {
+    for (auto [n, hidden] : {std::pair{62, true}, std::pair{138, false}}) {
+        auto* level = Level<game::TapCountLevel>(n);
+        ASSERT_TRUE(level && level->hint) << n;
+        Frame();
+        level->hint->SetActive(true);
+        level->TapItem();
+        EXPECT_EQ(!level->hint->ActiveSelf(), hidden) << "Level_" << n;
+    }
+}
+
 }  // namespace
