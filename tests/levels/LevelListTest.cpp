@@ -335,8 +335,8 @@ TEST_F(FamilyRule, SlideWinStepsComeFromTheTemplate) {
 }
 
 // The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
-// round (175) or goes (132), whether the win or the press hides the hint, and the press sound
-// and when it starts.
+// round (175) or goes (132), whether the win or the press hides the hint, the press sound and
+// when it starts, and the shadow that follows the zoom (244).
 TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
     EXPECT_TRUE(Level<game::ProbeSwipeLevel>(175)->turn);
     EXPECT_FALSE(Level<game::ProbeSwipeLevel>(132)->turn);
@@ -354,6 +354,8 @@ TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
     EXPECT_FALSE(Level<game::ZoomSoundLevel>(43)->audioClip);
     EXPECT_TRUE(Level<game::ZoomSoundLevel>(43)->twoFingers);
     EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->twoFingers);
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(244)->follower);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->follower);
 }
 
 // The tap-count rule reads from the template how many taps solve the level and what the last
