@@ -15,6 +15,7 @@
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/slide/SlideRevealLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
+#include "levels/swipe/SwipeReportLevel.h"
 #include "levels/target_drop/TargetDropLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
@@ -270,6 +271,26 @@ TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
     EXPECT_TRUE(level->_boolItem);
 }
 
+// The swipe-report rule takes the swipe that counts from the template: Level_280's curtain
+// opens to the left only, Level_277's cat takes a stroke to the right only.
+TEST_F(FamilyRule, SwipeReportDirectionComesFromTheTemplate) {
+    struct Row { int n; const char* hit; fw::Vec2 wrong, right; };
+    for (Row row : {Row{280, "SwipeHit", {240, 0}, {-240, 0}}, Row{277, "Fur", {-240, 0}, {240, 0}}}) {
+        auto* level = Level<game::SwipeReportLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        const fw::Vec2 on = ScreenOf(Find(row.hit));
+        Slide(on, row.wrong, 2);
+        Frame();
+        EXPECT_FALSE(level->after->ActiveSelf()) << row.n << ": the other way";
+        Slide(on, row.right, 2);
+        Frame();
+        EXPECT_TRUE(level->after->ActiveSelf()) << row.n;
+        canvas->Destroy();
+        Frame();
+    }
+}
+
 // The slide rule reads its axis and limits from the template: a finger that runs far off
 // in both directions leaves the slid thing at its limit on its own axis, the other
 // coordinate untouched, and the grab plays the template's sound.
@@ -335,8 +356,8 @@ TEST_F(FamilyRule, SlideWinStepsComeFromTheTemplate) {
 }
 
 // The other touch rules read what their walkthroughs cannot see: whether the stroked probe turns
-// round (175) or goes (132), whether the win or the press hides the hint, and the press sound
-// and when it starts.
+// round (175) or goes (132), whether the win or the press hides the hint, the press sound and
+// when it starts, and the shadow that follows the zoom (244).
 TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
     EXPECT_TRUE(Level<game::ProbeSwipeLevel>(175)->turn);
     EXPECT_FALSE(Level<game::ProbeSwipeLevel>(132)->turn);
@@ -354,6 +375,8 @@ TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
     EXPECT_FALSE(Level<game::ZoomSoundLevel>(43)->audioClip);
     EXPECT_TRUE(Level<game::ZoomSoundLevel>(43)->twoFingers);
     EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->twoFingers);
+    EXPECT_TRUE(Level<game::ZoomSoundLevel>(244)->follower);
+    EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->follower);
 }
 
 // The tap-count rule reads from the template how many taps solve the level and what the last
