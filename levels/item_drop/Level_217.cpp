@@ -1,5 +1,7 @@
 // Level_217: a stack of plain pancakes. The honey pot tips over while it is held near them
 // and, let go close enough, drizzles them with honey.
+#include <vector>
+
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -12,6 +14,7 @@ class Level_217 : public Level {
     FW_CLASS(Level_217)
 public:
     fw::Ref<fw::Node> Item, Pos, Item1;          // the honey pot, the pancakes, the drizzle
+    std::vector<fw::Ref<fw::Node>> decoys;       // bound with their path: DragDecoy(Before/Salt)
     fw::Vec2 v;
     fw::Vec3 angles;                             // the pot's stored local angles
     bool boolItem = false;
@@ -27,6 +30,9 @@ public:
         r.field("Item", Item);
         r.field("Pos", Pos);
         r.field("Item1", Item1);
+        r.field("decoys", decoys);
+        r.handler("DragDecoy", &Level_217::DragDecoy);
+        r.handler("EndDragDecoy", &Level_217::EndDragDecoy);
         r.handler("DragItem", &Level_217::DragItem);
         r.handler("EndDrag", &Level_217::EndDrag);
     }
@@ -39,6 +45,15 @@ public:
         v = idiom::DefaultPosition(Item);
         angles = Item->localEuler;
         boolItem = false;
+        decoys_.Reset(decoys);
+    }
+
+    void DragDecoy(fw::Node* node) {
+        if (!boolItem) decoys_.Drag(node);
+    }
+
+    void EndDragDecoy(fw::Node* node) {
+        if (!boolItem) decoys_.End(node);
     }
 
     void DragItem() {
@@ -57,6 +72,9 @@ public:
         else
             idiom::Miss(Item, v);
     }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_217);

@@ -1,5 +1,7 @@
 // Level_91: a fish is stuck in a frozen pond. The sun in the sky can be taken down: held over
 // the pond (its zone raises the contact flag) it melts the ice and the fish swims free.
+#include <vector>
+
 #include "behaviours/Triggers.h"
 #include "core/Level.h"
 #include "idioms/Idioms.h"
@@ -14,6 +16,7 @@ class Level_91 : public Level {
 public:
     fw::Ref<fw::Node> Sun;                       // the dragged sun (tagged "other")
     fw::Ref<fw::Node> Item, Item1;               // the frozen pond, the melted pond
+    std::vector<fw::Ref<fw::Node>> decoys;       // bound with their path: DragDecoy(Before/Sled)
     fw::Vec2 v;
     bool boolItem = false;
 
@@ -22,6 +25,9 @@ public:
         r.field("Sun", Sun);
         r.field("Item", Item);
         r.field("Item1", Item1);
+        r.field("decoys", decoys);
+        r.handler("DragDecoy", &Level_91::DragDecoy);
+        r.handler("EndDragDecoy", &Level_91::EndDragDecoy);
         r.handler("DragItem", &Level_91::DragItem);
         r.handler("EndDrag", &Level_91::EndDrag);
     }
@@ -33,6 +39,15 @@ public:
     void Start() override {
         v = idiom::DefaultPosition(Sun);
         boolItem = false;
+        decoys_.Reset(decoys);
+    }
+
+    void DragDecoy(fw::Node* node) {
+        if (!boolItem) decoys_.Drag(node);
+    }
+
+    void EndDragDecoy(fw::Node* node) {
+        if (!boolItem) decoys_.End(node);
     }
 
     void DragItem() {
@@ -47,6 +62,9 @@ public:
         else
             idiom::Miss(Sun, v);
     }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_91);

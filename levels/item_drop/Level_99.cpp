@@ -1,6 +1,8 @@
 // Level_99: an item-style level judged while the finger is still down: the moment the
 // object comes within reach of its spot the level is solved. Letting go short of it sends
 // the object home.
+#include <vector>
+
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -11,6 +13,7 @@ class Level_99 : public Level {
     FW_CLASS(Level_99)
 public:
     fw::Ref<fw::Node> Item, Pos, Item1, Item2;   // dragged, spot, shown, hidden on success
+    std::vector<fw::Ref<fw::Node>> decoys;       // bound with their path: DragDecoy(Before/Jar)
     fw::Vec2 v;
     float dist = 0;
     bool boolItem = false;
@@ -24,6 +27,9 @@ public:
         r.field("Pos", Pos);
         r.field("Item1", Item1);
         r.field("Item2", Item2);
+        r.field("decoys", decoys);
+        r.handler("DragDecoy", &Level_99::DragDecoy);
+        r.handler("EndDragDecoy", &Level_99::EndDragDecoy);
         r.handler("DragItem", &Level_99::DragItem);
         r.handler("EndDrag", &Level_99::EndDrag);
     }
@@ -38,6 +44,15 @@ public:
     void Start() override {
         v = idiom::DefaultPosition(Item);
         boolItem = false;
+        decoys_.Reset(decoys);
+    }
+
+    void DragDecoy(fw::Node* node) {
+        if (!boolItem) decoys_.Drag(node);
+    }
+
+    void EndDragDecoy(fw::Node* node) {
+        if (!boolItem) decoys_.End(node);
     }
 
     void DragItem() {
@@ -52,6 +67,9 @@ public:
         if (boolItem || dist <= kRadius) return;
         idiom::Miss(Item, v);
     }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_99);

@@ -1,16 +1,10 @@
 #include "levels/swipe/RopeCutLevel.h"
 
-#include <cmath>
-
 #include "early_levels/Lv30_Swipe.h"
 #include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/Registry.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 
@@ -45,39 +39,20 @@ void RopeCutLevel::Start() {
     for (auto& d : decoys) decoyDefaults_.push_back(idiom::DefaultPosition(d));
     _boolItem = false;
     held = false;
-    stroke_ = false;
+    slash_.Reset();
     audioSource = idiom::LevelAudio(this);
 }
 
 void RopeCutLevel::Update() {
-    fw::Vec2 px;
-    if (_boolItem || held || !idiom::Live(this) || !idiom::FingerScreen(px)) {
-        stroke_ = false;
+    if (_boolItem || held || !idiom::Live(this)) {
+        slash_.Reset();
         return;
     }
-    const bool pressed = fw::Input::GetMouseButtonDown(0) ||
-                         (fw::Input::touchCount() > 0 && fw::Input::GetTouch(0).phase == fw::TouchPhase::Began);
-    const fw::Vec2 from = lastPx_;
-    const bool moving = stroke_ && !pressed;   // a new press is no move from the last lift
-    stroke_ = true;
-    lastPx_ = px;
-    if (!moving || fw::Time::deltaTime <= 0) return;
-    const fw::Vec2 a = fw::Canvas::ScreenToLocalPoint(node(), from);
-    const fw::Vec2 b = fw::Canvas::ScreenToLocalPoint(node(), px);
-    if ((b - a).Length() < slashSpeed * fw::Time::deltaTime) return;
-    fw::Node* link = idiom::LinkAlongStroke(node(), from, px);
-    if (!link || !Across(link, from, px)) return;
+    slash_.minSpeed = slashSpeed;
+    fw::Node* link = slash_.Step(node(), node());
+    if (!link) return;
     link->Destroy();
     Cut();
-}
-
-bool RopeCutLevel::Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx) {
-    const fw::RectTransform* rect = idiom::RectOf(link);
-    if (!rect) return true;
-    const fw::Vec2 d = fw::Canvas::ScreenToLocalPoint(link, toPx) - fw::Canvas::ScreenToLocalPoint(link, fromPx);
-    const fw::Vec2 size = rect->Size();
-    const bool upright = size.y >= size.x;   // the rope runs along the piece's longer side
-    return upright ? std::abs(d.x) >= std::abs(d.y) : std::abs(d.y) >= std::abs(d.x);
 }
 
 void RopeCutLevel::Cut() {

@@ -3,7 +3,7 @@
 // solved. A slash is a stroke across the rope (not along it) moving at least `slashSpeed`
 // canvas units a second where it crosses the rope (a quick flick does; touching the rope, or dragging a finger slowly over
 // it as if to carry something, does nothing); the path between two frames is followed, so
-// a quick flick does not skip a thin rope. What a member differs in is data
+// a quick flick does not skip a thin rope (idiom::Slash). What a member differs in is data
 // in its template:
 //   slashSpeed       the slash's least speed (canvas units a second)
 //   cutClip          played at the cut (optional)
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "idioms/Polls.h"
 
 namespace fw {
 class AudioSource;
@@ -55,12 +56,9 @@ public:
 
 private:
     std::vector<fw::Vec2> decoyDefaults_;
-    bool stroke_ = false;   // the finger was down in the last frame, at lastPx_
-    fw::Vec2 lastPx_;
+    idiom::Slash slash_;
     void Cut();
-    // True when the finger's move between two screen points goes across the rope piece
-    // (more across its longer side than along it), not along the rope.
-    static bool Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx);
+
 };
 
 }  // namespace game

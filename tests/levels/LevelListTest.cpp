@@ -15,6 +15,7 @@
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/slide/SlideRevealLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
+#include "levels/swipe/SwipeReportLevel.h"
 #include "levels/target_drop/TargetDropLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
@@ -268,6 +269,26 @@ TEST_F(RopeCutRule, AHeldDecoyTurnsTheCutOff) {
     EXPECT_TRUE(level->cutCollider->enabled());
     SlideAcrossLink(level);
     EXPECT_TRUE(level->_boolItem);
+}
+
+// The swipe-report rule takes the swipe that counts from the template: Level_280's curtain
+// opens to the left only, Level_277's cat takes a stroke to the right only.
+TEST_F(FamilyRule, SwipeReportDirectionComesFromTheTemplate) {
+    struct Row { int n; const char* hit; fw::Vec2 wrong, right; };
+    for (Row row : {Row{280, "SwipeHit", {240, 0}, {-240, 0}}, Row{277, "Fur", {-240, 0}, {240, 0}}}) {
+        auto* level = Level<game::SwipeReportLevel>(row.n);
+        ASSERT_TRUE(level) << row.n;
+        Frame();
+        const fw::Vec2 on = ScreenOf(Find(row.hit));
+        Slide(on, row.wrong, 2);
+        Frame();
+        EXPECT_FALSE(level->after->ActiveSelf()) << row.n << ": the other way";
+        Slide(on, row.right, 2);
+        Frame();
+        EXPECT_TRUE(level->after->ActiveSelf()) << row.n;
+        canvas->Destroy();
+        Frame();
+    }
 }
 
 // The slide rule reads its axis and limits from the template: a finger that runs far off

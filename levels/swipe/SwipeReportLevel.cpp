@@ -1,0 +1,54 @@
+#include "levels/swipe/SwipeReportLevel.h"
+
+#include "behaviours/Swipes.h"
+#include "idioms/Idioms.h"
+#include "platform/scene/Registry.h"
+
+namespace game {
+
+void SwipeReportLevel::Reflect(fw::Reflector& r) {
+    Level::Reflect(r);
+    r.field("before", before);
+    r.field("after", after);
+    r.field("direction", direction);
+}
+
+void SwipeReportLevel::Validate(fw::ValidationReport& report) const {
+    idiom::Need(report, {{"before", &before}, {"after", &after}});
+    if (!direction.empty() && direction != "left" && direction != "right" && direction != "up" &&
+        direction != "down")
+        report.Problem("direction must be left, right, up, down or empty, not " + direction);
+}
+
+void SwipeReportLevel::Start() {
+    isWin = false;
+    done_ = false;
+}
+
+bool& SwipeReportLevel::Flag() const {
+    if (direction == "left") return Swipes::swipeL;
+    if (direction == "right") return Swipes::swipeR;
+    if (direction == "up") return Swipes::swipeU;
+    if (direction == "down") return Swipes::swipeD;
+    return Swipes::swipe;
+}
+
+void SwipeReportLevel::Update() {
+    if (done_ || isWin || !idiom::Live(this) || !idiom::Consume(Flag())) return;
+    done_ = true;
+    HideHint();
+    idiom::Replace(before, after);
+    idiom::Report(this);
+}
+
+void SwipeReportLevel::OnUpdate() {
+    Level::OnUpdate();
+    isWin = true;
+    DOWin();
+}
+
+// The levels that are this rule under their own name (their templates set the fields).
+// The grumpy cat wants stroking, not poking: a stroke across its fur makes it purr.
+FW_LEVEL(Level_277, SwipeReportLevel);
+
+}  // namespace game
