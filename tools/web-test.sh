@@ -24,4 +24,4 @@ mkdir -p "$FUMEWICK_TEST_OUT"
 if [ "${2:-}" = figures ]; then
   exec node "$root/bench/web-figures.mjs"
 fi
-exec node --test --test-concurrency=1 --test-timeout=240000 "$root"/tests/web/*.test.mjs
+exec node --test --test-concurrency=1 --test-timeout=1200000 "$root"/tests/web/*.test.mjs

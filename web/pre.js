@@ -104,4 +104,6 @@
       if (again) { again = false; Module['fwPersist'](); }
     });
   };
+  // Whether a write is still on its way to IndexedDB (a page driver waits for it).
+  Module['fwPersistBusy'] = function () { return syncing || again; };
 })();

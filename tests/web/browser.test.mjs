@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { buildDir, outDir, startServer, launch, openPage, waitConsole, frames, query, nodePoint,
-         tap, drag, pinch, readPng } from './page.mjs';
+         tap, drag, pinch, readPng, stored } from './page.mjs';
 
 let server, browser;
 
@@ -140,7 +140,7 @@ test('levels 1 to 3 by touch at phone size, and the progress survives a reload',
   mark = t.lines.length;
   await next(t, 3);
   await waitConsole(t.lines, /Level 4 opened/, { from: mark });
-  await t.page.waitForTimeout(1000);
+  await stored(t.page);
   t.lines.length = 0;
   await t.page.reload();
   await waitConsole(t.lines, /fumewick: first frame at/, { timeout: 30000 });
@@ -217,7 +217,7 @@ test('the cross-promotion widget downloads its videos through fetch and plays th
   // A failed download leaves neither the file nor its part file.
   const files = await t.page.evaluate(() => Module.FS.readdir('/data').filter(f => f.startsWith('cache')));
   assert.deepEqual(files.sort(), ['cache', 'cache3.mp4', 'cache8.mp4']);
-  await t.page.waitForTimeout(1000);  // the downloads reach IndexedDB
+  await stored(t.page);  // the downloads reach IndexedDB
 
   // The next start finds the cached videos and the home screen's widget plays one.
   t.lines.length = 0;

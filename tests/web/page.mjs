@@ -103,6 +103,14 @@ export function frames(page, n = 1) {
   }), n);
 }
 
+// Waits until what the game wrote (settings, downloads) has reached IndexedDB: a few frames
+// for a write the last step asked for, then until no sync is on its way.
+export async function stored(page) {
+  await frames(page, 10);
+  for (let i = 0; i < 400 && await page.evaluate(() => Module.fwPersistBusy()); ++i)
+    await new Promise(r => setTimeout(r, 25));
+}
+
 // What the game tells a driver: a node's centre and the size of a canvas unit (CSS pixels),
 // or the level on and whether it is being played.
 export async function query(page, what, name = '') {
