@@ -102,6 +102,8 @@ FW_LEVEL(Level_73, ReportWinLevel);
 FW_LEVEL(Level_75, ReportWinLevel);
 // The ice cube dropped in grandma's tea; the steam is hidden.
 FW_LEVEL(Level_101, ReportWinLevel);
+// A slash detector over the ants marching across the picnic blanket.
+FW_LEVEL(Level_105, ReportWinLevel);
 // Drag-to-target component for the snail's skateboard ride.
 FW_LEVEL(Level_124, ReportWinLevel);
 // Slash detector over the wrong answer on the board.
