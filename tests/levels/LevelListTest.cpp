@@ -416,4 +416,21 @@ TEST_F(FamilyRule, TapCountHidesTheHintWhenTheTemplateSays) {
     }
 }
 
+// delay: 118's lid pops open half a second after the third shake, 95's book gives way after
+// 0.3 s; neither at the tap itself.
+TEST_F(FamilyRule, TapCountSwapsAfterTheTemplatesDelay) {
+    for (auto [n, after] : {std::pair{118, "Before/Recycle1"}, std::pair{95, "Before/Book1"}}) {
+        auto* level = Level<game::TapCountLevel>(n);
+        ASSERT_TRUE(level) << n;
+        Frame();
+        fw::Node* shown = level->node()->Find(after);
+        ASSERT_TRUE(shown) << n;
+        for (int t = 0; t < 3; ++t) level->TapItem();
+        Frame();
+        EXPECT_FALSE(shown->ActiveSelf()) << "Level_" << n << " swapped at the tap";
+        RunFor(0.6f);
+        EXPECT_TRUE(shown->ActiveSelf()) << "Level_" << n;
+    }
+}
+
 }  // namespace
