@@ -393,6 +393,28 @@ TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
     EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->follower);
 }
 
+// The touch levels that keep their own swipe tracker read its dead zone from the template
+// (canvas units; a shorter move decides nothing): read back through the script's field list.
+TEST_F(FamilyRule, TrackerDeadZonesComeFromTheTemplates) {
+    struct FloatField : fw::Reflector {
+        const char* want;
+        float value = -1;
+        explicit FloatField(const char* w) : want(w) {}
+        void OnField(fw::FieldInfo& f) override {
+            if (f.kind == fw::FieldKind::Float && std::string(f.name) == want)
+                value = *static_cast<float*>(f.ptr);
+        }
+    };
+    for (auto [n, minLength] : {std::pair{134, 60.f}, std::pair{168, 90.f}, std::pair{266, 140.f},
+                                std::pair{268, 70.f}}) {
+        auto* level = Level<game::Level>(n);
+        ASSERT_TRUE(level) << n;
+        FloatField read("minLength");
+        level->Reflect(read);
+        EXPECT_EQ(read.value, minLength) << "Level_" << n;
+    }
+}
+
 // The tap-count rule reads from the template how many taps solve the level and what the last
 // one shows, hides and locks: one tap is not yet the end of 138's three or 146's two.
 TEST_F(FamilyRule, TapCountAndOutcomeComeFromTheTemplate) {
