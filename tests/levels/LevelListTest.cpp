@@ -15,7 +15,9 @@
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/slide/SlideRevealLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
+#include "levels/swipe/SwipeReplaceLevel.h"
 #include "levels/swipe/SwipeReportLevel.h"
+#include "levels/swipe/SwipeTurnLevel.h"
 #include "levels/target_drop/TargetDropLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
@@ -289,6 +291,18 @@ TEST_F(FamilyRule, SwipeReportDirectionComesFromTheTemplate) {
         canvas->Destroy();
         Frame();
     }
+}
+
+// The swipe-replace and swipe-turn rules take their direction (and the turn what else it
+// shows) from the template: 112 winds down, 149 slides left, 113 turns left, 93 finds the ghost.
+TEST_F(FamilyRule, SwipeReplaceAndTurnReadTheirTemplates) {
+    EXPECT_EQ(Level<game::SwipeReplaceLevel>(112)->direction, "down");
+    EXPECT_EQ(Level<game::SwipeReplaceLevel>(149)->direction, "left");
+    EXPECT_EQ(Level<game::SwipeTurnLevel>(113)->direction, "left");
+    auto* attic = Level<game::SwipeTurnLevel>(93);
+    EXPECT_EQ(attic->direction, "up");
+    ASSERT_EQ(attic->show.size(), 1u);
+    EXPECT_EQ(attic->show[0]->name, "Ghost");
 }
 
 // The slide rule reads its axis and limits from the template: a finger that runs far off
