@@ -1,7 +1,7 @@
-// SwipeTurnLevel: the torch (or beam) points the wrong way; a swipe the template names
-// (`direction`) turns it, `Flashlight` giving way to `Flashlight1` and the nodes of `show`
-// (what the beam finds) appearing, and solves the level. Only the first such swipe is used
-// up; later ones stay for other readers.
+// SwipeTurnLevel: something is the wrong way round (the torch, the camera, the sign, the
+// page, the curtain); a swipe the template names (`direction`) turns it: the nodes of `hide`
+// give way to those of `show` (with what the turn reveals), and the level is solved. Only
+// the first such swipe is used up; later ones stay for other readers.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,8 +12,7 @@ namespace game {
 
 class SwipeTurnLevel : public Level {
 public:
-    fw::Ref<fw::Node> Flashlight, Flashlight1;   // pointing the wrong way, turned
-    std::vector<fw::Ref<fw::Node>> show;          // shown by the turn too (optional)
+    std::vector<fw::Ref<fw::Node>> hide, show;   // before the turn, after it
     std::string direction;                        // the swipe that counts (Swipes::Flag)
     bool boolItem = false;
 

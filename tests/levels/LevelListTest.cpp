@@ -301,8 +301,9 @@ TEST_F(FamilyRule, SwipeReplaceAndTurnReadTheirTemplates) {
     EXPECT_EQ(Level<game::SwipeTurnLevel>(113)->direction, "left");
     auto* attic = Level<game::SwipeTurnLevel>(93);
     EXPECT_EQ(attic->direction, "up");
-    ASSERT_EQ(attic->show.size(), 1u);
-    EXPECT_EQ(attic->show[0]->name, "Ghost");
+    ASSERT_EQ(attic->hide.size(), 1u);
+    ASSERT_EQ(attic->show.size(), 2u);
+    EXPECT_EQ(attic->show[1]->name, "Ghost");
 }
 
 // The slide rule reads its axis and limits from the template: a finger that runs far off
