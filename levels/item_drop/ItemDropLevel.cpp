@@ -75,6 +75,9 @@ void ItemDropLevel::EndDragDecoy(int i) {
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
+// Dinner for the panda. The bamboo dropped at its mouth swaps in the panda holding its meal;
+// the tuft of grass is a decoy that always goes back.
+FW_LEVEL(Level_86, ItemDropLevel);
 // A treasure chest on the beach is locked. The old key dropped on the keyhole opens it.
 FW_LEVEL(Level_88, ItemDropLevel);
 // A baby cries in its cot. The milk bottle brought near its mouth (a generous reach) swaps in the
