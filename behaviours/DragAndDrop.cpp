@@ -12,6 +12,7 @@ void DragAndDrop::Reflect(fw::Reflector& r) {
     r.field("objDrag", objDrag);
     r.field("target", target);
     r.field("offset", offset);
+    r.field("away", away);
     r.field("rotationZ", rotationZ);
     r.field("isPosVZero", isPosVZero);
     r.handler("DragItem", &DragAndDrop::DragItem);
@@ -38,7 +39,7 @@ void DragAndDrop::EndDragItemWithTarget() {
 
 void DragAndDrop::EndDragItemNotTarget() {
     if (!objDrag) return;
-    if ((objDrag->localPosition.xy() - posDefault).Length() > kAwayDistance) Hit();
+    if ((objDrag->localPosition.xy() - posDefault).Length() > away) Hit();
     else Miss();
 }
 

@@ -269,6 +269,19 @@ void Swipes::test_2() {
     fw::Log::Info("Cat1");
 }
 
+bool& Swipes::Flag(const std::string& direction) {
+    if (direction == "left") return swipeL;
+    if (direction == "right") return swipeR;
+    if (direction == "up") return swipeU;
+    if (direction == "down") return swipeD;
+    return swipe;
+}
+
+bool Swipes::KnownDirection(const std::string& direction) {
+    return direction.empty() || direction == "left" || direction == "right" || direction == "up" ||
+           direction == "down";
+}
+
 void Swipes::EndDrag() { swipe = false; }
 
 void Swipes::DragItem() {

@@ -24,6 +24,7 @@
 // or "Down" to the log. Positions are screen pixels as the phone reports them: y up from
 // the bottom edge, so a finger moving up the screen gives dy > 0.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/Flags.h"
@@ -151,6 +152,11 @@ public:
     void test();
     void test_1();
     void test_2();
+    // The static flag a level polls for a swipe direction named in its template: "left",
+    // "right", "up" or "down"; any other name (the empty one) is the any-direction `swipe`.
+    static bool& Flag(const std::string& direction);
+    // True when `direction` is one Flag knows by name, or empty.
+    static bool KnownDirection(const std::string& direction);
     void EndDrag();
     void DragItem();
     void EndDragItem();

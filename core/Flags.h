@@ -165,6 +165,7 @@ struct Swipes {
     static inline bool swipeL = false;
     static inline bool swipe1 = false;
     static void ClearAtStart() { swipe = swipeD = swipeR = swipeU = swipeL = false; }
+    static bool Any() { return swipe || swipeD || swipeR || swipeU || swipeL; }
 };
 
 struct Swipes_1 {

@@ -26,6 +26,9 @@ void Lv11_Paper::Validate(fw::ValidationReport& report) const {
 
 void Lv11_Paper::Start() { audioSource = idiom::OwnAudioSource(this); }
 
+
+fw::FrameNeed Lv11_Paper::WantsFrame() const { return fw::FrameNeed::When(Swipes::swipeD); }
+
 void Lv11_Paper::Update() {
     if (!Swipes::swipeD) return;
     Swipes::swipeD = false;

@@ -26,6 +26,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // It counts the downward swipes.
+    fw::FrameNeed WantsFrame() const override;
 
     // One swipe down: what the count before it shows.
     void Pull();

@@ -1,5 +1,7 @@
 #include "early_levels/Lv17_Page.h"
 
+#include "core/Flags.h"
+
 #include "idioms/Idioms.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Node.h"
@@ -18,6 +20,10 @@ void Lv17_Page::Validate(fw::ValidationReport& report) const {
 }
 
 void Lv17_Page::Start() { audioSource = idiom::OwnAudioSource(this); }
+
+fw::FrameNeed Lv17_Page::WantsFrame() const {
+    return fw::FrameNeed::When(!isSound || flags::Swipes::Any());
+}
 
 void Lv17_Page::FixedUpdate() {
     if (!isSound && node()->ActiveInHierarchy()) {

@@ -21,6 +21,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // A page acts when it shows (its sound) and on the swipe flags.
+    fw::FrameNeed WantsFrame() const override;
 
 protected:
     // This page's reactions to the swipe flags of this physics step.

@@ -27,6 +27,13 @@ fw::Vec2 Lv21_Target::Chase(fw::Vec2 from, fw::Vec2 to, float speed, float dt) {
     return from + d * (step / len);
 }
 
+
+fw::FrameNeed Lv21_Target::WantsFrame() const {
+    if (!Coca) return fw::FrameNeed::None();
+    const fw::Vec3 at = node()->Position(), target = Coca->Position();
+    return fw::FrameNeed::When((at.xy() - target.xy()).Length() > 1e-4f || at.z != (TapCoca::_boolTarget ? target.z : 0.f));
+}
+
 void Lv21_Target::FixedUpdate() {
     if (!Coca) return;
     const fw::Vec3 target = Coca->Position();

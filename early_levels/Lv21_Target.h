@@ -15,6 +15,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void FixedUpdate() override;
+    // It moves only while it is away from the node it follows.
+    fw::FrameNeed WantsFrame() const override;
 
     // One chase step of dt seconds from `from` toward `to` (x, y; never passing it).
     static fw::Vec2 Chase(fw::Vec2 from, fw::Vec2 to, float speed, float dt);

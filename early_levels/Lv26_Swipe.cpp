@@ -27,6 +27,9 @@ void Lv26_Swipe::Start() {
     rect = idiom::RectOf(Tam.get());
 }
 
+
+fw::FrameNeed Lv26_Swipe::WantsFrame() const { return fw::FrameNeed::When(!_boolItem && (Swipes::swipeU || Swipes::swipeD)); }
+
 void Lv26_Swipe::FixedUpdate() {
     if (_boolItem || !(Swipes::swipeU || Swipes::swipeD)) return;
     if (Tam) Tam->localPosition = Swipes::swipeU ? kTop : kBottom;

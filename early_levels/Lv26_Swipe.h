@@ -25,6 +25,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It waits for a swipe up or down, once.
+    fw::FrameNeed WantsFrame() const override;
 
 private:
     fw::Routine DelayItem();

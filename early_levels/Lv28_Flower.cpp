@@ -24,6 +24,9 @@ void Lv28_Flower::Validate(fw::ValidationReport& report) const {
     idiom::NeedFor(report, idiom::BoundHandlers(this), "TapFlower", {{"ParentFlower", &ParentFlower}});
 }
 
+
+fw::FrameNeed Lv28_Flower::WantsFrame() const { return fw::FrameNeed::When(Swipes::swipeR); }
+
 void Lv28_Flower::FixedUpdate() {
     if (!Swipes::swipeR) return;
     if (k++ != 0) return;

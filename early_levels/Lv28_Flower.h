@@ -20,6 +20,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void FixedUpdate() override;
+    // It waits for the right swipe.
+    fw::FrameNeed WantsFrame() const override;
 
     void TapFlower();
 };

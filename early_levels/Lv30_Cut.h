@@ -15,6 +15,8 @@ public:
 
     void Reflect(fw::Reflector& r) override;
     void Update() override;
+    // It cuts only under a finger that is down.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 }  // namespace game

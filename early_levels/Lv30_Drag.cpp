@@ -28,6 +28,9 @@ void Lv30_Drag::Start() {
     audioSource = idiom::OwnAudioSource(this);
 }
 
+
+fw::FrameNeed Lv30_Drag::WantsFrame() const { return fw::FrameNeed::When(_boolItem); }
+
 void Lv30_Drag::FixedUpdate() {
     if (!_boolItem) return;
     idiom::Swap(Cord1.get(), Cord2.get());

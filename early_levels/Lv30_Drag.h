@@ -24,6 +24,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It acts once its flag is raised.
+    fw::FrameNeed WantsFrame() const override;
 
 private:
     fw::Routine DelayWater();

@@ -3,6 +3,7 @@
 #include "behaviours/Characters.h"
 #include "idioms/Idioms.h"
 #include "early_levels/Lv30_Swipe.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -21,6 +22,9 @@ void Lv32_Cut::Reflect(fw::Reflector& r) {
 void Lv32_Cut::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"Love", &Love}, {"Effect", &Effect}, {"Cord1", &Cord1}, {"Cord2", &Cord2}});
 }
+
+
+fw::FrameNeed Lv32_Cut::WantsFrame() const { return fw::FrameNeed::When(fw::Input::GetMouseButton(0)); }
 
 void Lv32_Cut::Update() {
     if (!idiom::Live(this)) return;

@@ -17,6 +17,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void Update() override;
+    // It cuts only under a finger that is down.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 }  // namespace game

@@ -43,6 +43,9 @@ int Lv34_Hints::NextTarget(bool f1, bool f2, bool f3, bool f4) {
     return 0;   // the rod
 }
 
+
+fw::FrameNeed Lv34_Hints::WantsFrame() const { return fw::FrameNeed::When((flags::GamePlay::_boolHint && Fish) || _boolHintOff); }
+
 void Lv34_Hints::FixedUpdate() {
     if (flags::GamePlay::_boolHint && Fish) {
         if (!_boolItem) {

@@ -22,6 +22,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // Its pointer moves while the hint shows; the hint-off flag hides it.
+    fw::FrameNeed WantsFrame() const override;
 
     // The next target from the eaten flags: the first uneaten fish, else the rod.
     static int NextTarget(bool f1, bool f2, bool f3, bool f4);

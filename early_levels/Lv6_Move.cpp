@@ -35,6 +35,9 @@ void Lv6_Move::Start() {
     rect = idiom::RectOf(Cabinet.get());
 }
 
+
+fw::FrameNeed Lv6_Move::WantsFrame() const { return fw::FrameNeed::When(!_boolItem && Swipes::swipeR); }
+
 void Lv6_Move::FixedUpdate() {
     if (_boolItem || !Swipes::swipeR) return;
     _boolItem = true;

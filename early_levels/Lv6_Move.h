@@ -27,6 +27,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void FixedUpdate() override;
+    // It waits for the right swipe, once.
+    fw::FrameNeed WantsFrame() const override;
 
 private:
     bool _boolItem = false;             // done

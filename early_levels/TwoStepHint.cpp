@@ -14,7 +14,14 @@ void TwoStepHint::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"Hints1", &Hints1}, {"Hints2", &Hints2}});
 }
 
-void TwoStepHint::FixedUpdate() { Switch(Step2(), HintOff(), HidesSecond()); }
+void TwoStepHint::FixedUpdate() {
+    Switch(Step2(), HintOff(), HidesSecond());
+    seen_ = Seen();
+}
+
+int TwoStepHint::Seen() const {
+    return (flags::GamePlay::_boolHint ? 1 : 0) | (Step2() ? 2 : 0) | (HintOff() ? 4 : 0);
+}
 
 void TwoStepHint::Switch(bool step2, bool& hintOff, bool hideSecond) {
     if (!flags::GamePlay::_boolHint) return;

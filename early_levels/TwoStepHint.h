@@ -15,6 +15,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void FixedUpdate() override;
+    // It acts only when a flag it follows has changed since its last step.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(Seen() != seen_); }
 
     // One physics step of the switch with the given flags. hideSecond: step 1 also hides the
     // second picture.
@@ -24,6 +26,10 @@ protected:
     virtual bool Step2() const = 0;
     virtual bool& HintOff() const = 0;
     virtual bool HidesSecond() const { return false; }
+
+private:
+    int Seen() const;
+    int seen_ = -1;  // the flags as of its last step
 };
 
 }  // namespace game

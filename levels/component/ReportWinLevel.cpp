@@ -91,6 +91,9 @@ FW_LEVEL(Level_52, ReportWinLevel);
 FW_LEVEL(Level_55, ReportWinLevel);
 // Drag-away component for the cat on guard.
 FW_LEVEL(Level_56, ReportWinLevel);
+// A pinch zoom that wins when the tiny letter is spread to twice its size; the cup and the
+// glasses are decoys.
+FW_LEVEL(Level_58, ReportWinLevel);
 // The chick carried back to its nest; its relay is locked.
 FW_LEVEL(Level_71, ReportWinLevel);
 // The jar lid pulled off; its relay is locked.
@@ -100,14 +103,28 @@ FW_LEVEL(Level_72, ReportWinLevel);
 FW_LEVEL(Level_73, ReportWinLevel);
 // Slash detector over the candle flames.
 FW_LEVEL(Level_75, ReportWinLevel);
+// A pinch zoom that wins when the huge sandwich is pinched to half its size; milk, apple and knife
+// are decoys.
+FW_LEVEL(Level_96, ReportWinLevel);
+// A pinch zoom that wins when the tiny pizza is spread to twice its size; the drinks and the
+// cutter are decoys.
+FW_LEVEL(Level_98, ReportWinLevel);
 // The ice cube dropped in grandma's tea; the steam is hidden.
 FW_LEVEL(Level_101, ReportWinLevel);
+// A pinch zoom that wins when the elephant is pinched small enough to ride the car; car, tree and
+// pump are decoys.
+FW_LEVEL(Level_102, ReportWinLevel);
+// A slash detector over the ants marching across the picnic blanket.
+FW_LEVEL(Level_105, ReportWinLevel);
 // Drag-to-target component for the snail's skateboard ride.
 FW_LEVEL(Level_124, ReportWinLevel);
 // Slash detector over the wrong answer on the board.
 FW_LEVEL(Level_125, ReportWinLevel);
 // Drag-away component for the cloud in front of the sun.
 FW_LEVEL(Level_126, ReportWinLevel);
+// A pinch zoom that wins when the big present is pinched small enough to post; stamp, letters and
+// dog are decoys.
+FW_LEVEL(Level_136, ReportWinLevel);
 // The melting ice cream put in the freezer; the melting one is hidden.
 FW_LEVEL(Level_142, ReportWinLevel);
 // The bamboo fed to the panda; the bone, the fish and the cheese are decoys.
@@ -126,6 +143,9 @@ FW_LEVEL(Level_177, ReportWinLevel);
 FW_LEVEL(Level_179, ReportWinLevel);
 // Drag-to-target component for the astronaut's trip home.
 FW_LEVEL(Level_180, ReportWinLevel);
+// A pinch zoom that wins when the tiny balloon is spread to twice its size; the cake and the gifts
+// are decoys.
+FW_LEVEL(Level_186, ReportWinLevel);
 // Drag-to-target component for the TV's plug.
 FW_LEVEL(Level_201, ReportWinLevel);
 // Slash detector over the stains on the plate.

@@ -12,6 +12,9 @@
 // (a Swipe on the root) is off: carrying a thing across the slashed object is no stroke.
 // TapScenery is a press on a picture that takes the pointer and does nothing.
 //
+// Where the level's components win by themselves (a pinch zoom runs the win check) no report
+// comes and the rule only serves the decoys.
+//
 // A level of this rule needs no code: its template sets the fields and its name is one
 // FW_LEVEL line at the end of ReportWinLevel.cpp.
 #pragma once

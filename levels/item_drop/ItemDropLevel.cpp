@@ -75,7 +75,10 @@ void ItemDropLevel::EndDragDecoy(int i) {
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
-// A snowman without a nose. The carrot dropped on his face becomes the nose.
+// Dinner for the panda. The bamboo dropped at its mouth swaps in the panda holding its meal;
+// the tuft of grass is a decoy that always goes back.
+FW_LEVEL(Level_86, ItemDropLevel);
+// A treasure chest on the beach is locked. The old key dropped on the keyhole opens it.
 FW_LEVEL(Level_88, ItemDropLevel);
 // A baby cries in its cot. The milk bottle brought near its mouth (a generous reach) swaps in the
 // bottle being drunk.

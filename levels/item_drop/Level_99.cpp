@@ -47,13 +47,8 @@ public:
         decoys_.Reset(decoys);
     }
 
-    void DragDecoy(fw::Node* node) {
-        if (!boolItem) decoys_.Drag(node);
-    }
-
-    void EndDragDecoy(fw::Node* node) {
-        if (!boolItem) decoys_.End(node);
-    }
+    void DragDecoy(fw::Node* node) { if (!boolItem) decoys_.Drag(node); }
+    void EndDragDecoy(fw::Node* node) { if (!boolItem) decoys_.End(node); }
 
     void DragItem() {
         if (boolItem) return;

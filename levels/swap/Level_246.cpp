@@ -1,6 +1,7 @@
 // Level_246: a wilted rose in the vase. Either the wilted rose goes into the bin (it
 // vanishes and the fresh rose glides into the vase) or the fresh rose goes into the vase
-// (the wilted one fades away); both win. Dropped anywhere else, each goes back.
+// (the wilted one fades away); both win. Dropped anywhere else, each goes back. The other
+// things on the table are decoys: picked up, they go back with the fail sound.
 #include "core/Level.h"
 #include "idioms/Idioms.h"
 #include "platform/scene/Registry.h"
@@ -25,6 +26,7 @@ public:
 
     fw::Ref<fw::Node> objDrag1, objDrag2, target1, target2;
     fw::Ref<fw::Node> parentDrag, parentEndDrag;   // drag parent, home parent
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 posDefault1, posDefault2;
 
     // Reach of each target, world units.
@@ -42,10 +44,13 @@ public:
         r.field("target2", target2);
         r.field("parentDrag", parentDrag);
         r.field("parentEndDrag", parentEndDrag);
+        r.field("decoys", decoys);
         r.handler("DragItem1", &Level_246::DragItem1);
         r.handler("EndDragItem1", &Level_246::EndDragItem1);
         r.handler("DragItem2", &Level_246::DragItem2);
         r.handler("EndDragItem2", &Level_246::EndDragItem2);
+        r.handler("DragDecoy", &Level_246::DragDecoy);
+        r.handler("EndDragDecoy", &Level_246::EndDragDecoy);
     }
 
     void Validate(fw::ValidationReport& report) const override {
@@ -60,7 +65,11 @@ public:
     void Start() override {
         posDefault1 = idiom::DefaultPosition(objDrag1);
         posDefault2 = idiom::DefaultPosition(objDrag2);
+        decoys_.Reset(decoys);
     }
+
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
     void OnUpdate() override {
         Level::OnUpdate();
@@ -98,6 +107,9 @@ public:
         FadeAway(objDrag1, kFadeSeconds);
         idiom::Report(this);
     }
+
+private:
+    idiom::DecoyList decoys_;
 };
 
 FW_REGISTER(Level_246);

@@ -12,10 +12,13 @@ void PaintingSwapLevel::Reflect(fw::Reflector& r) {
     r.field("Paint2", Paint2);
     r.field("ParentObj_1", ParentObj_1);
     r.field("ParentObj_2", ParentObj_2);
+    r.field("decoys", decoys);
     r.handler("DragPaint1", &PaintingSwapLevel::DragPaint1);
     r.handler("EndDragPaint1", &PaintingSwapLevel::EndDragPaint1);
     r.handler("DragPaint2", &PaintingSwapLevel::DragPaint2);
     r.handler("EndDragPaint2", &PaintingSwapLevel::EndDragPaint2);
+    r.handler("DragDecoy", &PaintingSwapLevel::DragDecoy);
+    r.handler("EndDragDecoy", &PaintingSwapLevel::EndDragDecoy);
 }
 
 void PaintingSwapLevel::Validate(fw::ValidationReport& report) const {
@@ -28,6 +31,7 @@ void PaintingSwapLevel::Validate(fw::ValidationReport& report) const {
 void PaintingSwapLevel::Start() {
     v1 = idiom::DefaultPosition(Paint1);
     v2 = idiom::DefaultPosition(Paint2);
+    decoys_.Reset(decoys);
 }
 
 void PaintingSwapLevel::DragPaint1() {

@@ -3,9 +3,13 @@
 // the fail sound. Whether the two meet is their distance (closer than kDropRadius) or, where
 // the level says so, the contact flag of the trigger on the first painting. Levels of this
 // rule are subclasses that give the class name, set their options in the constructor and
-// replace `Trade` where the meeting does something else.
+// replace `Trade` where the meeting does something else. The template's "decoys" follow the
+// finger and go back with the fail sound (relays bind DragDecoy(node) / EndDragDecoy(node)).
 #pragma once
+#include <vector>
+
 #include "core/Level.h"
+#include "idioms/Outcome.h"
 
 namespace game {
 
@@ -13,6 +17,7 @@ class PaintingSwapLevel : public Level {
 public:
     fw::Ref<fw::Node> Paint1, Paint2;
     fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
+    std::vector<fw::Ref<fw::Node>> decoys;
     fw::Vec2 v1, v2;
     bool _boolDrag1 = false, _boolDrag2 = false;
 
@@ -24,6 +29,8 @@ public:
     void EndDragPaint1();
     void DragPaint2();
     void EndDragPaint2();
+    void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
+    void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
 protected:
     // The two meet when the trigger on the first painting reports the contact (instead of
@@ -36,6 +43,7 @@ protected:
     virtual void Trade();
 
 private:
+    idiom::DecoyList decoys_;
     void Drag(fw::Node* dragged);
     void Drop(fw::Node* dragged);
 };

@@ -1,26 +1,21 @@
 // Level_67: the afternoon sun glares on the television. A swipe down pulls the blind; the
 // cabinet's two doors open and close on a tap (sunglasses inside, but they do not help).
-#include "behaviours/Swipes.h"
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/swipe/SwipeTurnLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_67 : public Level {
+class Level_67 : public SwipeTurnLevel {
     FW_CLASS(Level_67)
 public:
-    fw::Ref<fw::Node> Blank, Blank1;                              // blind rolled up, pulled down
     fw::Ref<fw::Node> CabinetWingRight, CabinetWingRight1;        // right door closed, open
     fw::Ref<fw::Node> CabinetWingLeft, CabinetWingLeft1;          // left door closed, open
     fw::ClipPtr audioClip;                                        // the doors' creak
     bool isRightOpen = false, isLeftOpen = false;
-    bool boolItem = false;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("Blank", Blank);
-        r.field("Blank1", Blank1);
+        SwipeTurnLevel::Reflect(r);
         r.field("CabinetWingRight", CabinetWingRight);
         r.field("CabinetWingRight1", CabinetWingRight1);
         r.field("CabinetWingLeft", CabinetWingLeft);
@@ -31,25 +26,16 @@ public:
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"Blank", &Blank},
-                           {"Blank1", &Blank1},
-                           {"CabinetWingRight", &CabinetWingRight},
+        SwipeTurnLevel::Validate(report);
+        idiom::Need(report, {{"CabinetWingRight", &CabinetWingRight},
                            {"CabinetWingRight1", &CabinetWingRight1},
                            {"CabinetWingLeft", &CabinetWingLeft},
                            {"CabinetWingLeft1", &CabinetWingLeft1}});
     }
 
     void Start() override {
-        boolItem = false;
+        SwipeTurnLevel::Start();
         isRightOpen = isLeftOpen = false;
-    }
-
-    void Update() override {
-        if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::swipeD)) return;
-        boolItem = true;
-        idiom::Replace(Blank, Blank1);
-        HideHint();
-        idiom::WinCheck();
     }
 
     void TapCabinetRight() {

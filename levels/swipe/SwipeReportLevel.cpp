@@ -15,8 +15,7 @@ void SwipeReportLevel::Reflect(fw::Reflector& r) {
 
 void SwipeReportLevel::Validate(fw::ValidationReport& report) const {
     idiom::Need(report, {{"before", &before}, {"after", &after}});
-    if (!direction.empty() && direction != "left" && direction != "right" && direction != "up" &&
-        direction != "down")
+    if (!Swipes::KnownDirection(direction))
         report.Problem("direction must be left, right, up, down or empty, not " + direction);
 }
 
@@ -25,16 +24,8 @@ void SwipeReportLevel::Start() {
     done_ = false;
 }
 
-bool& SwipeReportLevel::Flag() const {
-    if (direction == "left") return Swipes::swipeL;
-    if (direction == "right") return Swipes::swipeR;
-    if (direction == "up") return Swipes::swipeU;
-    if (direction == "down") return Swipes::swipeD;
-    return Swipes::swipe;
-}
-
 void SwipeReportLevel::Update() {
-    if (done_ || isWin || !idiom::Live(this) || !idiom::Consume(Flag())) return;
+    if (done_ || isWin || !idiom::Live(this) || !idiom::Consume(Swipes::Flag(direction))) return;
     done_ = true;
     HideHint();
     idiom::Replace(before, after);

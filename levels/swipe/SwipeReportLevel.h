@@ -24,8 +24,6 @@ public:
 
 private:
     bool done_ = false;
-    // The Swipes flag of `direction` (the any-direction flag when it is empty).
-    bool& Flag() const;
 };
 
 }  // namespace game

@@ -21,12 +21,15 @@ void TapCountLevel::Reflect(fw::Reflector& r) {
     r.field("tapSound", tapSound);
     r.field("soundAfter", soundAfter);
     r.field("hintEachTap", hintEachTap);
+    r.field("delay", delay);
+    r.field("winAfterDelay", winAfterDelay);
     r.handler("TapItem", &TapCountLevel::TapItem);
 }
 
 void TapCountLevel::Validate(fw::ValidationReport& report) const {
     if (taps < 1) report.Problem("taps must be at least 1");
     if (Shaken && shakes.empty()) report.Problem("Shaken is set but shakes lists no degrees");
+    if (winAfterDelay && delay <= 0) report.Problem("winAfterDelay wants a delay");
 }
 
 void TapCountLevel::PlaySound() const {
@@ -45,12 +48,23 @@ void TapCountLevel::TapItem() {
     if (Shaken && !shakes.empty())
         idiom::Shake(Shaken, shakes[std::min<size_t>(k - 1, shakes.size() - 1)]);
     if (!Solved()) return;
-    idiom::Replace(Item, Item1);
+    if (delay <= 0) idiom::Replace(Item, Item1);
     for (auto& n : show) idiom::Show(n);
     for (auto& n : hide) idiom::Hide(n);
     for (auto& n : lock) idiom::SetTappable(n, false);
+    if (delay > 0) StartRoutine(SwapLater());
+    if (delay <= 0 || !winAfterDelay) Solve();
+}
+
+void TapCountLevel::Solve() {
     HideHint();
     idiom::WinCheck();
+}
+
+fw::Routine TapCountLevel::SwapLater() {
+    co_await fw::WaitSeconds(delay);
+    idiom::Replace(Item, Item1);
+    if (winAfterDelay) Solve();
 }
 
 // The levels that are this rule under their own name (their templates set the fields).
@@ -68,9 +82,18 @@ FW_LEVEL(Level_62, TapCountLevel);
 FW_LEVEL(Level_81, TapCountLevel);
 // The first tap on the object swaps it for its after picture and solves the level.
 FW_LEVEL(Level_82, TapCountLevel);
+// Tap the tree three times, harder each time (±2°, ±3°, ±5°); the third solves the level and,
+// a second later, what the shaking brought down appears.
+FW_LEVEL(Level_84, TapCountLevel);
+// Tap the book three times (±1°, ±1.2°, ±1.5°); the third takes its button away and solves
+// the level, and 0.3 s later the book gives way to Book1.
+FW_LEVEL(Level_95, TapCountLevel);
 // Rock the basket three times (its own sound; ±2°, ±3°, ±5°); the third turns it off and solves
 // the level. The ball on its rim is a decoy.
 FW_LEVEL(Level_111, TapCountLevel);
+// Shake the bin three times (its own sound on every tap; ±2°, ±3°, ±5°); half a second after
+// the third its lid pops open and the level is solved. The litter is a decoy.
+FW_LEVEL(Level_118, TapCountLevel);
 // A tap on the closed door (with the tap sound) opens it and solves the level.
 FW_LEVEL(Level_123, TapCountLevel);
 // A tap on the picture turns P1 into P2 and solves the level.

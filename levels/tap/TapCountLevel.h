@@ -2,8 +2,10 @@
 // common tap sound with `tapSound`) and shakes `Shaken` by its entry of `shakes` (degrees,
 // the k-th entry for the k-th tap, the last one repeating; none: no shake). The last tap swaps
 // `Item` for `Item1`, shows `show`, hides `hide`, turns off the buttons in `lock` and solves
-// the level; later taps do nothing but play the sound where `soundAfter` says so. The hint
-// goes at the solving tap, or at the first with `hintEachTap`. Members
+// the level; later taps do nothing but play the sound where `soundAfter` says so. With a
+// `delay` the swap comes that many seconds after the solving tap (and the win check with it
+// where `winAfterDelay` says so). The hint goes at the solving tap, or at the first with
+// `hintEachTap`. Members
 // differ in their templates alone and are thin subclasses that give the class name; the
 // decoys of TapLevel come with it.
 #pragma once
@@ -25,6 +27,8 @@ public:
     bool tapSound = false;                      // play the common tap sound on every tap
     bool soundAfter = false;                    // taps after the solve still play the sound
     bool hintEachTap = false;                   // every tap hides the hint, not only the last
+    float delay = 0;                            // seconds from the solving tap to the swap
+    bool winAfterDelay = false;                 // the win check waits for the swap
     int k = 0;                                  // taps so far
 
     void Reflect(fw::Reflector& r) override;
@@ -36,6 +40,8 @@ public:
 
 private:
     void PlaySound() const;
+    void Solve();                // the hint goes, the win check
+    fw::Routine SwapLater();     // the swap after `delay` (and Solve with winAfterDelay)
 };
 
 }  // namespace game

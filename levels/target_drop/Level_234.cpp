@@ -75,13 +75,8 @@ public:
     void EndDragItem() { idiom::Miss(objDrag1, posDefault1); }
 
     // The other decoys ("Level_234.DragDecoy(Before/Snail)"): follow, then fail and go back.
-    void DragDecoy(fw::Node* node) {
-        if (!isWin) decoys_.Drag(node);
-    }
-
-    void EndDragDecoy(fw::Node* node) {
-        if (!isWin) decoys_.End(node);
-    }
+    void DragDecoy(fw::Node* node) { if (!isWin) decoys_.Drag(node); }
+    void EndDragDecoy(fw::Node* node) { if (!isWin) decoys_.End(node); }
 
 private:
     idiom::DecoyList decoys_;

@@ -60,13 +60,8 @@ public:
     }
 
     // The other make-up ("Level_57.DragDecoy(Before/Comb)"): follows, then fails and goes back.
-    void DragDecoy(fw::Node* node) {
-        if (!check) decoys_.Drag(node);
-    }
-
-    void EndDragDecoy(fw::Node* node) {
-        if (!check) decoys_.End(node);
-    }
+    void DragDecoy(fw::Node* node) { if (!check) decoys_.Drag(node); }
+    void EndDragDecoy(fw::Node* node) { if (!check) decoys_.End(node); }
 
     void DragItem() {
         if (check) return;

@@ -54,13 +54,8 @@ public:
     }
 
     // The other things ("Level_77.DragDecoy(Before/Books)"): follow, then fail and go back.
-    void DragDecoy(fw::Node* node) {
-        if (!isWin) decoys_.Drag(node);
-    }
-
-    void EndDragDecoy(fw::Node* node) {
-        if (!isWin) decoys_.End(node);
-    }
+    void DragDecoy(fw::Node* node) { if (!isWin) decoys_.Drag(node); }
+    void EndDragDecoy(fw::Node* node) { if (!isWin) decoys_.End(node); }
 
     void OnUpdate() override {
         Level::OnUpdate();

@@ -7,13 +7,12 @@
 
 #include "core/Flags.h"
 #include "idioms/Idioms.h"
-#include "levels/touch/TouchLevel.h"
-#include "platform/audio/AudioSource.h"
+#include "levels/touch/SwipeTrackerLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_134 : public TouchLevel, public flags::Level_134 {
+class Level_134 : public SwipeTrackerLevel, public flags::Level_134 {
     FW_CLASS(Level_134)
 public:
     static constexpr float kHaulStep = 0.05f;     // x scale per drag event
@@ -22,21 +21,14 @@ public:
 
     fw::Ref<fw::Node> Cord;            // the rope, stretched by hauling
     fw::Ref<fw::Node> Cord1, Cord2;    // the other team standing, fallen over
-    fw::Vec2 startTouch, swipeDelta;   // the tracker, screen pixels (y up)
-    bool isDraging = false;
-    bool isSound = false;              // the swipe sound has played in this level
-    fw::Ref<fw::AudioSource> audioSource;
-    bool boolItem = false;
-    float minLength = 0;               // a shorter move decides nothing, canvas units
     fw::Vec3 scale, angles;            // Cord's stored local scale and angles
     // Class-wide swipe flags of this copy of the tracker, cleared when first enabled.
 
     void Reflect(fw::Reflector& r) override {
-        TouchLevel::Reflect(r);
+        SwipeTrackerLevel::Reflect(r);
         r.field("Cord", Cord);
         r.field("Cord1", Cord1);
         r.field("Cord2", Cord2);
-        r.field("minLength", minLength);
         r.handler("test", &Level_134::test);
         r.handler("DargCord", &Level_134::DargCord);
     }
@@ -48,24 +40,15 @@ public:
     }
 
     void Start() override {
+        SwipeTrackerLevel::Start();
         flags::Level_134::ClearAtStart();
-        boolItem = isSound = isDraging = false;
-        audioSource = idiom::LevelAudio(this);
         scale = Cord->localScale;
         angles = Cord->localEuler;
     }
 
-    void Update() override {
-        if (!idiom::Live(this)) return;
-        idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
-    }
-
     void test() {
-        if (!isSound) {
-            isSound = true;
-            idiom::PlayLevelAudio(audioSource);
-        }
-        if (minLength > 0 && idiom::SwipeLength(node(), swipeDelta) < minLength) return;
+        SoundOnce();
+        if (!LongEnough()) return;
         if (std::fabs(swipeDelta.x) <= std::fabs(swipeDelta.y)) return;
         if (swipeDelta.x < 0)
             swipeL = swipe = true;
@@ -81,9 +64,7 @@ public:
         Cord->localEuler = angles;
         if (scale.x < kHauledScale) return;
         idiom::Replace(Cord1, Cord2);
-        boolItem = true;
-        HideHint();
-        idiom::WinCheck();
+        Solved();
     }
 };
 

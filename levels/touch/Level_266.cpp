@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "idioms/Idioms.h"
-#include "levels/touch/TouchLevel.h"
+#include "levels/touch/SwipeTrackerLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_266 : public TouchLevel {
+class Level_266 : public SwipeTrackerLevel {
     FW_CLASS(Level_266)
 public:
     static constexpr float kRattle = 1.f;   // degrees of the mirror's shake
@@ -20,19 +20,14 @@ public:
     fw::Ref<fw::Node> Obj1;            // the mirror, rattles when tapped
     fw::Ref<fw::Node> Item1, Item2;    // the blurry reflection, the clear one
     fw::ClipPtr audioClip;             // the rattle
-    fw::Vec2 startTouch, swipeDelta;   // the tracker, screen pixels (y up)
-    bool isDraging = false;
-    bool boolItem = false;
-    float minLength = 0;               // the shortest wipe, canvas units (0: any move)
 
     void Reflect(fw::Reflector& r) override {
-        TouchLevel::Reflect(r);
+        SwipeTrackerLevel::Reflect(r);
         r.field("Obj", Obj);
         r.field("Obj1", Obj1);
         r.field("Item1", Item1);
         r.field("Item2", Item2);
         r.field("audioClip", audioClip);
-        r.field("minLength", minLength);
         r.handler("test_1", &Level_266::test_1);
         r.handler("TapItem", &Level_266::TapItem);
     }
@@ -44,25 +39,13 @@ public:
                            {"Item2", &Item2}});
     }
 
-    void Start() override {
-        boolItem = isDraging = false;
-        startTouch = swipeDelta = {0, 0};
-    }
-
-    void Update() override {
-        if (!idiom::Live(this)) return;
-        idiom::TrackSwipe(isDraging, startTouch, swipeDelta);
-    }
-
     void test_1() {
         if (boolItem) return;
         if (std::fabs(swipeDelta.x) == std::fabs(swipeDelta.y)) return;
-        if (minLength > 0 && idiom::SwipeLength(node(), swipeDelta) < minLength) return;
+        if (!LongEnough()) return;
         idiom::HideAll({Obj, Item1});
         idiom::Show(Item2);
-        boolItem = true;
-        HideHint();
-        idiom::WinCheck();
+        Solved();
     }
 
     void TapItem() {

@@ -150,21 +150,31 @@ TEST_F(DragTest, LockedRelayReceivesNothingAfterSuccess) {
     EXPECT_EQ(FailPlays(), 0);
 }
 
-TEST_F(DragTest, EndDragItemNotTargetWantsMoreThan75Units) {
-    fw::Node* level = Build(kDragAndDrop);
-    auto* dd = level->GetComponent<game::DragAndDrop>();
-    auto* script = level->GetComponent<DragTestLevel>();
-    fw::Node* sock = Find("Sock");
+// 75 units unless the template sets `away`: the same moves against 75 and against 150.
+TEST_F(DragTest, EndDragItemNotTargetWantsMoreThanItsAwayDistance) {
+    std::string far = kDragAndDrop;
+    far.replace(far.find(R"("offset": 0.86,)"), 15, R"("offset": 0.86, "away": 150,)");
     const struct {
         Vec3 at;
-        bool hit;
-    } cases[] = {{{-125, -100, 0}, false}, {{-200, -25, 0}, false}, {{-200, -24.9f, 0}, true}};
-    for (auto& c : cases) {
-        sock->localPosition = c.at;
-        int before = script->reports;
-        dd->EndDragItemNotTarget();
-        EXPECT_EQ(script->reports - before, c.hit ? 1 : 0) << c.at.x << "," << c.at.y;
-        if (!c.hit) { EXPECT_EQ(sock->localPosition, Vec3(-200, -100, 0)); }
+        bool hit, hitFar;
+    } cases[] = {{{-125, -100, 0}, false, false}, {{-200, -25, 0}, false, false},
+                 {{-200, -24.9f, 0}, true, false}, {{-200, 50.1f, 0}, true, true}};
+    for (bool isFar : {false, true}) {
+        fw::Node* level = Build(isFar ? far : std::string(kDragAndDrop));
+        auto* dd = level->GetComponent<game::DragAndDrop>();
+        auto* script = level->GetComponent<DragTestLevel>();
+        fw::Node* sock = Find("Sock");
+        for (auto& c : cases) {
+            sock->localPosition = c.at;
+            int before = script->reports;
+            dd->EndDragItemNotTarget();
+            const bool hit = isFar ? c.hitFar : c.hit;
+            EXPECT_EQ(script->reports - before, hit ? 1 : 0) << c.at.x << "," << c.at.y << (isFar ? " far" : "");
+            if (!hit) { EXPECT_EQ(sock->localPosition, Vec3(-200, -100, 0)); }
+            if (hit) break;  // a hit locks the sock
+        }
+        level->Destroy();
+        Frame();
     }
 }
 

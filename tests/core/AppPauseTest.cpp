@@ -106,7 +106,11 @@ TEST(AppPauseSignal, StopPausesBeforeTheProcessStopsAndContinueResumes) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The game loop in small: poll the signal flag once a "frame".
+        // The game loop in small: poll the signal flag once a "frame". Its own process
+        // group, whose parent (this test) is outside it in the same session, so the group is
+        // never orphaned: the kernel ignores a stop signal in an orphaned group (a test run
+        // from a new session), and then there would be nothing to test.
+        setpgid(0, 0);
         close(fds[0]);
         AppPause::InstallSignalHandlers();
         bool resumed = false;

@@ -15,7 +15,9 @@
 #include "levels/item_drop/ItemDropLevel.h"
 #include "levels/slide/SlideRevealLevel.h"
 #include "levels/swipe/RopeCutLevel.h"
+#include "levels/swipe/SwipeReplaceLevel.h"
 #include "levels/swipe/SwipeReportLevel.h"
+#include "levels/swipe/SwipeTurnLevel.h"
 #include "levels/target_drop/TargetDropLevel.h"
 #include "levels/tap/TapCountLevel.h"
 #include "levels/touch/PinchScaleLevel.h"
@@ -291,6 +293,19 @@ TEST_F(FamilyRule, SwipeReportDirectionComesFromTheTemplate) {
     }
 }
 
+// The swipe-replace and swipe-turn rules take their direction (and the turn what else it
+// shows) from the template: 112 winds down, 149 slides left, 113 turns left, 93 finds the ghost.
+TEST_F(FamilyRule, SwipeReplaceAndTurnReadTheirTemplates) {
+    EXPECT_EQ(Level<game::SwipeReplaceLevel>(112)->direction, "down");
+    EXPECT_EQ(Level<game::SwipeReplaceLevel>(149)->direction, "left");
+    EXPECT_EQ(Level<game::SwipeTurnLevel>(113)->direction, "left");
+    auto* attic = Level<game::SwipeTurnLevel>(93);
+    EXPECT_EQ(attic->direction, "up");
+    ASSERT_EQ(attic->hide.size(), 1u);
+    ASSERT_EQ(attic->show.size(), 2u);
+    EXPECT_EQ(attic->show[1]->name, "Ghost");
+}
+
 // The slide rule reads its axis and limits from the template: a finger that runs far off
 // in both directions leaves the slid thing at its limit on its own axis, the other
 // coordinate untouched, and the grab plays the template's sound.
@@ -379,6 +394,28 @@ TEST_F(FamilyRule, TouchRulesReadTheirTemplates) {
     EXPECT_FALSE(Level<game::ZoomSoundLevel>(275)->follower);
 }
 
+// The touch levels that keep their own swipe tracker read its dead zone from the template
+// (canvas units; a shorter move decides nothing): read back through the script's field list.
+TEST_F(FamilyRule, TrackerDeadZonesComeFromTheTemplates) {
+    struct FloatField : fw::Reflector {
+        const char* want;
+        float value = -1;
+        explicit FloatField(const char* w) : want(w) {}
+        void OnField(fw::FieldInfo& f) override {
+            if (f.kind == fw::FieldKind::Float && std::string(f.name) == want)
+                value = *static_cast<float*>(f.ptr);
+        }
+    };
+    for (auto [n, minLength] : {std::pair{134, 60.f}, std::pair{168, 90.f}, std::pair{266, 140.f},
+                                std::pair{268, 70.f}}) {
+        auto* level = Level<game::Level>(n);
+        ASSERT_TRUE(level) << n;
+        FloatField read("minLength");
+        level->Reflect(read);
+        EXPECT_EQ(read.value, minLength) << "Level_" << n;
+    }
+}
+
 // The tap-count rule reads from the template how many taps solve the level and what the last
 // one shows, hides and locks: one tap is not yet the end of 138's three or 146's two.
 TEST_F(FamilyRule, TapCountAndOutcomeComeFromTheTemplate) {
@@ -413,6 +450,23 @@ TEST_F(FamilyRule, TapCountHidesTheHintWhenTheTemplateSays) {
         level->hint->SetActive(true);
         level->TapItem();
         EXPECT_EQ(!level->hint->ActiveSelf(), hidden) << "Level_" << n;
+    }
+}
+
+// delay: 118's lid pops open half a second after the third shake, 95's book gives way after
+// 0.3 s; neither at the tap itself.
+TEST_F(FamilyRule, TapCountSwapsAfterTheTemplatesDelay) {
+    for (auto [n, after] : {std::pair{118, "Before/Recycle1"}, std::pair{95, "Before/Book1"}}) {
+        auto* level = Level<game::TapCountLevel>(n);
+        ASSERT_TRUE(level) << n;
+        Frame();
+        fw::Node* shown = level->node()->Find(after);
+        ASSERT_TRUE(shown) << n;
+        for (int t = 0; t < 3; ++t) level->TapItem();
+        Frame();
+        EXPECT_FALSE(shown->ActiveSelf()) << "Level_" << n << " swapped at the tap";
+        RunFor(0.6f);
+        EXPECT_TRUE(shown->ActiveSelf()) << "Level_" << n;
     }
 }
 
