@@ -37,4 +37,9 @@ void PressSecondHint(Level* level, fw::Node* hint2, std::function<void()> afterR
     });
 }
 
+void FollowHidingHint(Level* level, fw::Node* n) {
+    if (level) level->HideHint();
+    FollowZ(n);
+}
+
 }  // namespace game::idiom

@@ -24,4 +24,8 @@ void OfferSecondHint(Level* level, fw::Node* hint2, fw::Node* button, float dela
 // fades out, hint2 shows, the hint event is sent, then afterReward.
 void PressSecondHint(Level* level, fw::Node* hint2, std::function<void()> afterReward);
 
+// A drag that takes the hint away: the level's hint hides, then n follows the finger with
+// its local z reset (FollowZ).
+void FollowHidingHint(Level* level, fw::Node* n);
+
 }  // namespace game::idiom

@@ -23,6 +23,9 @@ void ItemDropLevel::Reflect(fw::Reflector& r) {
     r.field("away", away);
     r.field("stays", stays);
     r.field("hideOnWin", hideOnWin);
+    r.field("tipRadius", tipRadius);
+    r.field("tipAngle", tipAngle);
+    r.field("whileHeld", whileHeld);
     r.handler("DragItem", &ItemDropLevel::DragItem);
     r.handler("EndDrag", &ItemDropLevel::EndDrag);
     r.handler("DragDecoy", &ItemDropLevel::DragDecoy);
@@ -37,6 +40,7 @@ void ItemDropLevel::Validate(fw::ValidationReport& report) const {
 
 void ItemDropLevel::Start() {
     v = idiom::DefaultPosition(Item);
+    if (Item) angles = Item->localEuler;
     decoyDefaults.clear();
     for (auto& d : decoys) decoyDefaults.push_back(idiom::DefaultPosition(d));
     boolItem = false;
@@ -46,21 +50,42 @@ void ItemDropLevel::DragItem() {
     if (boolItem) return;
     if (carryEuler.size() == 3) Item->localEuler = {carryEuler[0], carryEuler[1], carryEuler[2]};
     idiom::FollowUnder(Item, carryParent);
+    if (tipRadius > 0) {
+        const bool near = idiom::Dropped(Item, Pos, tipRadius);
+        Item->localEuler = near ? fw::Vec3{0, 0, tipAngle} : fw::Vec3{angles.x, angles.y, 0};
+    }
+    if (!whileHeld) return;
+    heldDistance = idiom::Distance(Item, Pos);
+    if (Landed()) Solve();
 }
 
 void ItemDropLevel::EndDrag() {
     if (boolItem) return;
+    if (whileHeld) {
+        // Let go where the last drag event found it within reach: nothing to send back.
+        if (!idiom::Passes(away ? idiom::Drop::Away : idiom::Drop::Within, heldDistance, radius))
+            idiom::Miss(Item, v);
+        return;
+    }
     idiom::GoHome(Item, itemHome);
-    if (idiom::Dropped(Item, Pos, radius, away ? idiom::Drop::Away : idiom::Drop::Within)) {
-        std::vector<fw::Node*> hide, show;
-        if (Item1) show.push_back(Item1);
-        if (!stays) hide.push_back(Item);
-        for (auto& n : hideOnWin) hide.push_back(n);
-        idiom::ItemSuccess(this, boolItem, hide, show);
+    if (Landed()) {
+        Solve();
         return;
     }
     if (!carryEuler.empty()) Item->localEuler = {0, 0, 0};
     idiom::Miss(Item, v);
+}
+
+bool ItemDropLevel::Landed() {
+    return idiom::Dropped(Item, Pos, radius, away ? idiom::Drop::Away : idiom::Drop::Within);
+}
+
+void ItemDropLevel::Solve() {
+    std::vector<fw::Node*> hide, show;
+    if (Item1) show.push_back(Item1);
+    if (!stays) hide.push_back(Item);
+    for (auto& n : hideOnWin) hide.push_back(n);
+    idiom::ItemSuccess(this, boolItem, hide, show);
 }
 
 void ItemDropLevel::DragDecoy(int i) {
@@ -94,12 +119,19 @@ FW_LEVEL(Level_147, ItemDropLevel);
 FW_LEVEL(Level_160, ItemDropLevel);
 // A plastic bottle lies on the beach by a turtle. Dropped in the bin it is gone.
 FW_LEVEL(Level_167, ItemDropLevel);
+// A fish flops on the table. Brought within a generous reach of the bowl it jumps in at once,
+// while still held; let go short of it (into the frying pan), it slips back onto the table. The
+// jar, the plant and the rest are decoys.
+FW_LEVEL(Level_99, ItemDropLevel);
 // A toy car has lost a wheel. The wheel dropped on the empty axle goes back on.
 FW_LEVEL(Level_185, ItemDropLevel);
 // The birthday cake has no candle yet. The candle dropped on top of the cake is lit.
 FW_LEVEL(Level_189, ItemDropLevel);
 // An egg has rolled out of the nest. Dropped back into the nest it is safe.
 FW_LEVEL(Level_191, ItemDropLevel);
+// A stack of plain pancakes. The honey pot tips over while it is held near them and, let go
+// close enough, drizzles them with honey; the salt, the ketchup and the rest are decoys.
+FW_LEVEL(Level_217, ItemDropLevel);
 // The cat has settled on the laptop and the homework can't go on. Lifted well off the laptop,
 // the cat goes to curl up in its basket.
 FW_LEVEL(Level_216, ItemDropLevel);

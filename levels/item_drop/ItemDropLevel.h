@@ -8,12 +8,18 @@
 //   parent again once let go;
 // - `stays`: on the win the item stays where it was dropped instead of hiding;
 //   `hideOnWin`: further nodes hidden on the win;
+// - `tipRadius`, `tipAngle`: while carried within tipRadius of `Pos` (world units) the item
+//   tips to tipAngle (degrees about z), elsewhere it stands as it started but for z; a miss
+//   leaves its angles as they are;
+// - `whileHeld`: the drop test runs while the finger is still down, and the first drag
+//   event that passes it solves the level; let go short of it, the item goes back;
 // - `decoys`: nodes that follow the finger too, under `decoyParent` while dragged when it is
 //   set, and always go back with the fail sound, under their entry of `decoyHomes` (else
 //   `decoyHome`) when one is set. A template binds them as "Level_<n>.DragDecoy(i)" and
 //   "Level_<n>.EndDragDecoy(i)"; a level of its own binds its handler names with a fixed
 //   index: r.handler("DragCactus", &Self::DragDecoy, 0).
-// A level of this rule needs no code unless it adds handlers of its own.
+// A level of this rule needs no code unless it adds handlers of its own, or judges the drop
+// by something else than the distance (it replaces `Landed`).
 #pragma once
 #include <vector>
 
@@ -33,7 +39,11 @@ public:
     bool away = false;                    // solved by a drop away from Pos, not on it
     bool stays = false;                   // the item stays in place on the win
     std::vector<fw::Ref<fw::Node>> hideOnWin;  // hidden on the win besides the item
+    float tipRadius = 0, tipAngle = 0;    // tips near Pos: world units, degrees (0: never)
+    bool whileHeld = false;               // judged during the drag, not at its end
     fw::Vec2 v;                           // Item's default position
+    fw::Vec3 angles;                      // Item's local angles at the start
+    float heldDistance = 0;               // with whileHeld: Item to Pos at the last drag event
     std::vector<fw::Vec2> decoyDefaults;  // the decoys' default positions
     bool boolItem = false;
 
@@ -48,6 +58,14 @@ public:
     void EndDragDecoy(int i);
 
     ItemDropLevel();
+
+protected:
+    // Whether the item, where it is now, solves the level: by default its distance to Pos
+    // passes the template's test.
+    virtual bool Landed();
+
+private:
+    void Solve();
 };
 
 }  // namespace game

@@ -62,10 +62,7 @@ public:
         idiom::LockRelay(objBall);
     }
 
-    void DragItem(fw::Node* node) {
-        HideHint();
-        idiom::FollowZ(node);
-    }
+    void DragItem(fw::Node* node) { idiom::FollowHidingHint(this, node); }
 
     void EndDrag(fw::Node* node) { homes_.Miss(node); }
 

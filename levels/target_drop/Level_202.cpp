@@ -85,10 +85,7 @@ public:
         }
     }
 
-    void DragItemOther(fw::Node* node) {
-        HideHint();
-        idiom::FollowZ(node);
-    }
+    void DragItemOther(fw::Node* node) { idiom::FollowHidingHint(this, node); }
 
     void EndDragOther(fw::Node* node) { homes_.Miss(node); }
 

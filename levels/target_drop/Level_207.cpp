@@ -46,10 +46,7 @@ public:
         idiom::WinCheck();
     }
 
-    void DragItem(fw::Node* node) {
-        HideHint();
-        idiom::FollowZ(node);
-    }
+    void DragItem(fw::Node* node) { idiom::FollowHidingHint(this, node); }
 
     void EndDrag(fw::Node* node) {
         if (!idiom::Dropped(node, target, offset)) {

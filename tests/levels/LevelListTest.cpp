@@ -137,6 +137,35 @@ TEST_F(FamilyRule, ItemDropCarryComesFromTheTemplate) {
     EXPECT_EQ(level->decoys[1]->Parent(), before->Find("ParentItem2"));
 }
 
+// The item that tips near its target (`tipRadius`, `tipAngle`: 217's honey pot tips to 120
+// degrees over the pancakes, stands up again away from them) and the drop judged while the
+// finger is still down (`whileHeld`: 99's fish is in the bowl before it is let go; 217's pot
+// is not). The finger is held where the item is to be, the drag event then follows it.
+TEST_F(FamilyRule, ItemDropTipAndHeldJudgeComeFromTheTemplate) {
+    struct Row {
+        int level;
+        bool near;          // finger over Pos, else well away from it
+        float z;            // the item's angle about z after the drag event, degrees
+        bool solvedHeld;    // solved by the drag event alone
+    };
+    for (const Row& row : {Row{217, true, 120.f, false}, Row{217, false, 0.f, false},
+                           Row{99, true, 0.f, true}, Row{99, false, 0.f, false}}) {
+        auto* level = Level<game::ItemDropLevel>(row.level);
+        ASSERT_TRUE(level) << row.level;
+        Frame();
+        level->Item->localEuler = {0, 0, 33};
+        const fw::Vec2 at = ScreenOf(level->Pos) + fw::Vec2{row.near ? 0.f : 400.f, 0};
+        Down(0, at);
+        Frame();
+        level->DragItem();
+        if (row.level == 217)
+            EXPECT_FLOAT_EQ(level->Item->localEuler.z, row.z) << "near " << row.near;
+        EXPECT_EQ(level->boolItem, row.solvedHeld) << "Level_" << row.level << " near " << row.near;
+        Up(0, at);
+        Frame();
+    }
+}
+
 // The target-drop rule reads its reach (`offset`: 243's 0.6 misses a drop 0.7 away, 276's
 // 0.75 takes it), its drop test (`above`: 248's kite flies anywhere high enough) and the
 // node it carries along (`carried`) from the template.
