@@ -4,24 +4,8 @@
 
 namespace game {
 
-
-void MutualSwapLevel::Reflect(fw::Reflector& r) {
-    Level::Reflect(r);
-    r.field("objDrag1", objDrag1);
-    r.field("objDrag2", objDrag2);
-    r.handler("DragItem1", &MutualSwapLevel::DragItem1);
-    r.handler("EndDragItem1", &MutualSwapLevel::EndDragItem1);
-    r.handler("DragItem2", &MutualSwapLevel::DragItem2);
-    r.handler("EndDragItem2", &MutualSwapLevel::EndDragItem2);
-}
-
-void MutualSwapLevel::Validate(fw::ValidationReport& report) const {
-    idiom::Need(report, {{"objDrag1", &objDrag1}, {"objDrag2", &objDrag2}});
-}
-
 void MutualSwapLevel::Start() {
-    posDefault1 = idiom::DefaultPosition(objDrag1);
-    posDefault2 = idiom::DefaultPosition(objDrag2);
+    SwapPairLevel::Start();
     isWin = false;
 }
 
@@ -31,38 +15,23 @@ void MutualSwapLevel::OnUpdate() {
     DOWin();
 }
 
-void MutualSwapLevel::DragItem1() {
+void MutualSwapLevel::DragItem(int which) {
     if (isWin) return;
-    idiom::SetSortingLayer(objDrag1, idiom::kLiftedLayer);
-    idiom::FollowZ(objDrag1);
+    idiom::SetSortingLayer(Dragged(which), idiom::kLiftedLayer);
+    idiom::FollowZ(Dragged(which));
 }
 
-void MutualSwapLevel::DragItem2() {
+void MutualSwapLevel::EndDragItem(int which) {
     if (isWin) return;
-    idiom::SetSortingLayer(objDrag2, idiom::kLiftedLayer);
-    idiom::FollowZ(objDrag2);
-}
-
-void MutualSwapLevel::EndDragItem1() {
-    if (isWin) return;
-    idiom::SetSortingLayer(objDrag1, idiom::kRestingLayer);
-    Drop(objDrag1, posDefault1, objDrag2, posDefault2);
-}
-
-void MutualSwapLevel::EndDragItem2() {
-    if (isWin) return;
-    idiom::SetSortingLayer(objDrag2, idiom::kRestingLayer);
-    Drop(objDrag2, posDefault2, objDrag1, posDefault1);
-}
-
-void MutualSwapLevel::Drop(fw::Node* dropped, fw::Vec2 ownDefault, fw::Node* other,
-                           fw::Vec2 otherDefault) {
-    if (!idiom::Dropped(dropped, other, kRadius)) {
-        idiom::Miss(dropped, ownDefault);
+    fw::Node* dropped = Dragged(which);
+    idiom::SetSortingLayer(dropped, idiom::kRestingLayer);
+    if (!idiom::Dropped(dropped, Other(which), kRadius)) {
+        idiom::Miss(dropped, Default(which));
         return;
     }
     HideHint();
-    idiom::Swap(dropped, otherDefault, other, ownDefault, idiom::kSwapQuickSeconds);
+    idiom::Swap(dropped, Default(3 - which), Other(which), Default(which),
+                idiom::kSwapQuickSeconds);
     idiom::Report(this);
 }
 

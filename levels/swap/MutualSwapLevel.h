@@ -4,31 +4,21 @@
 // While dragged an object draws on the "UI" sorting layer. Levels of this rule are
 // subclasses that give the class name and add their decoys and scenery.
 #pragma once
-#include "core/Level.h"
+#include "levels/swap/SwapPairLevel.h"
 
 namespace game {
 
-class MutualSwapLevel : public Level {
+class MutualSwapLevel : public SwapPairLevel {
 public:
-    fw::Ref<fw::Node> objDrag1, objDrag2;
-    fw::Vec2 posDefault1, posDefault2;
     bool isWin = false;
 
     // Reach of the other object, world units.
     static constexpr float kRadius = 0.5f;
 
-    void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void OnUpdate() override;
-
-    void DragItem1();
-    void EndDragItem1();
-    void DragItem2();
-    void EndDragItem2();
-
-private:
-    void Drop(fw::Node* dropped, fw::Vec2 ownDefault, fw::Node* other, fw::Vec2 otherDefault);
+    void DragItem(int which) override;
+    void EndDragItem(int which) override;
 };
 
 }  // namespace game

@@ -2,34 +2,31 @@
 // target swaps them (the dropped one takes the other's place at once, the other glides
 // over) and the step report runs the win check; dropped anywhere else it goes back. Levels
 // of this rule are subclasses that give the class name, and add their decoys where they
-// have some.
+// have some; one whose targets reach further sets `radius1` / `radius2`, and one whose
+// solving drop does something else than the swap replaces `Solve`.
 #pragma once
-#include "core/Level.h"
+#include "levels/swap/SwapPairLevel.h"
 
 namespace game {
 
-class TargetSwapLevel : public Level {
+class TargetSwapLevel : public SwapPairLevel {
 public:
-    fw::Ref<fw::Node> objDrag1, objDrag2, target1, target2;
+    fw::Ref<fw::Node> target1, target2;
     fw::Ref<fw::Node> parentDrag, parentEndDrag;   // drag parent, home parent
-    fw::Vec2 posDefault1, posDefault2;
 
-    // Reach of each target, world units.
-    static constexpr float kRadius = 0.5f;
+    // Reach of target1 and target2, world units.
+    float radius1 = 0.5f, radius2 = 0.5f;
 
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
-    void Start() override;
     void OnUpdate() override;
+    void DragItem(int which) override;
+    void EndDragItem(int which) override;
 
-    void DragItem1();
-    void EndDragItem1();
-    void DragItem2();
-    void EndDragItem2();
-
-private:
-    void Drop(fw::Node* dropped, fw::Node* target, fw::Vec2 ownDefault, fw::Node* other,
-              fw::Vec2 otherDefault);
+protected:
+    // What the solving drop of objDrag<which> (1 or 2) does, after the hint is hidden and
+    // both relays are locked, before the step report: the two swap by default.
+    virtual void Solve(int which);
 };
 
 }  // namespace game
