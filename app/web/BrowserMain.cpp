@@ -146,8 +146,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }  // namespace
 
 // What a page driver (the browser tests) may ask of a play run, as JSON: where a node is
-// (and its label's text), where a point of the template coordinates is, which level is on
-// and whether the game is paused. Read-only.
+// (its label's text, whether a button on it can be pressed), which level is on and whether
+// the game is paused. Read-only.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const char* name) {
     static std::string out;
     App* app = PlayApp();
@@ -179,17 +179,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_web_query(const char* what, const
             j["pressable"] = button->IsInteractable() && s.x > 0.01f * c.x && s.y > 0.01f * c.y;
         }
         out = j.dump();
-    } else if (w == "point") {
-        // A point of the walkthroughs' template coordinates ("x,y": canvas units, origin at
-        // the centre, y up) in CSS pixels of the page.
-        Harness h(*app);
-        float x = 0, y = 0;
-        if (!name || std::sscanf(name, "%f,%f", &x, &y) != 2) return out.c_str();
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(app->renderer().Window(), &ww, &wh);
-        const float css = ww > 0 ? static_cast<float>(ww) / app->ScreenWidth() : 1.f;
-        const Vec2 px = h.CanvasToScreen({x, y});
-        out = nlohmann::json{{"x", px.x * css}, {"y", px.y * css}}.dump();
     } else if (w == "state") {
         auto* gc = game::GameController::instance.get();
         out = nlohmann::json{{"level", gc ? gc->currentLevelID : 0},

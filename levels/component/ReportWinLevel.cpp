@@ -91,6 +91,9 @@ FW_LEVEL(Level_52, ReportWinLevel);
 FW_LEVEL(Level_55, ReportWinLevel);
 // Drag-away component for the cat on guard.
 FW_LEVEL(Level_56, ReportWinLevel);
+// A pinch zoom that wins when the tiny letter is spread to twice its size; the cup and the
+// glasses are decoys.
+FW_LEVEL(Level_58, ReportWinLevel);
 // The chick carried back to its nest; its relay is locked.
 FW_LEVEL(Level_71, ReportWinLevel);
 // The jar lid pulled off; its relay is locked.

@@ -95,8 +95,8 @@ FW_LEVEL(Level_44, RopeCutLevel);
 // The piñata hangs high on its rope over the party. A slide across the rope cuts it: the piñata
 // drops and bursts into sweets.
 FW_LEVEL(Level_65, RopeCutLevel);
-// The sailboat is still tied to the jetty. A slide across the mooring rope cuts it in two and the
-// boat is free to sail.
+// A whale is caught in a fishing line tied to the jetty. A quick slash across the line cuts it
+// and the whale swims free.
 FW_LEVEL(Level_70, RopeCutLevel);
 // Opening day, and the red ribbon still bars the shop door. A slide across the ribbon cuts it and
 // the shop is open.

@@ -61,6 +61,9 @@ public:
         objZoom->localScale = parentObject->localScale;
     }
 
+    // The pinch works only while the pinch area is pressed.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(_bool); }
+
     void OnUpdate() override {
         Level::OnUpdate();
         idiom::WinCheck();

@@ -40,6 +40,8 @@ bool Level_78::TouchesDial(fw::Vec2 px) const {
     return false;
 }
 
+fw::FrameNeed Level_78::WantsFrame() const { return fw::FrameNeed::When(fw::Input::touchCount() > 0); }
+
 void Level_78::Update() {
     if (!idiom::Live(this) || fw::Input::touchCount() < 1) return;
     const fw::Touch t = fw::Input::GetTouch(0);

@@ -32,6 +32,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Update() override;
     void OnUpdate() override {}
+    // The dial turns only under a finger.
+    fw::FrameNeed WantsFrame() const override;
 
 private:
     bool TouchesDial(fw::Vec2 screenPx) const;

@@ -25,6 +25,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Validate(fw::ValidationReport& report) const override;
     void Update() override;
+    // The gesture works only while the pinch area is pressed and the size is not reached.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(_bool && !shaped); }
 
     virtual void Drag();
     void Exit();

@@ -26,6 +26,12 @@ void ProbeSwipeLevel::Validate(fw::ValidationReport& report) const {
         if (!p) report.Problem("probes: a probe is missing");
 }
 
+fw::FrameNeed ProbeSwipeLevel::WantsFrame() const {
+    const Swipe* swipe = node()->GetComponent<Swipe>();
+    return fw::FrameNeed::When(swipe && swipe->enabled() &&
+                               (swipe->SwipeLeft() || swipe->SwipeRight() || swipe->SwipeUp() || swipe->SwipeDown()));
+}
+
 void ProbeSwipeLevel::Update() {
     if (!idiom::Live(this)) return;
     OnUpdate();

@@ -29,6 +29,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Update() override;
     void OnUpdate() override;
+    // It judges only a direction the level's Swipe decided.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 }  // namespace game

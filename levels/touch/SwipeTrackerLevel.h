@@ -26,6 +26,8 @@ public:
     void Reflect(fw::Reflector& r) override;
     void Start() override;
     void Update() override;
+    // The tracker follows a finger that is down; the press itself comes with input.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(isDraging); }
 
 protected:
     bool LongEnough() const;

@@ -14,6 +14,10 @@ void ZoomSoundLevel::Reflect(fw::Reflector& r) {
     r.field("follower", follower);
 }
 
+fw::FrameNeed ZoomSoundLevel::WantsFrame() const {
+    return fw::FrameNeed::When(isAudio || PinchZoomBase::Pressed(node()->GetComponent<PinchZoomBase>()));
+}
+
 void ZoomSoundLevel::Update() {
     if (!idiom::Live(this)) return;
     auto* zoom = node()->GetComponent<PinchZoomBase>();

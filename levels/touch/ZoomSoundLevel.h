@@ -18,6 +18,8 @@ public:
 
     void Reflect(fw::Reflector& r) override;
     void Update() override;
+    // It follows the zoom's press, and clears isAudio once the press is over.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 }  // namespace game

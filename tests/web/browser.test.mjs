@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { buildDir, outDir, startServer, launch, openPage, waitConsole, frames, query, nodePoint,
-         tap, drag, pinch, readPng, stored } from './page.mjs';
+         tap, drag, slash, pinch, readPng, stored } from './page.mjs';
 
 let server, browser;
 
@@ -24,12 +24,6 @@ after(async () => {
   if (browser) await browser.close();
   if (server) await server.close();
 });
-
-// A point of the walkthroughs' template coordinates (canvas units, origin at the centre,
-// y up) in CSS pixels of the page.
-async function canvasPoint(t, x, y) {
-  return query(t.page, 'point', `${x},${y}`);
-}
 
 // Closes the local ad network's interstitial, as a player does, once its close button shows.
 async function closeAd(t) {
@@ -110,10 +104,13 @@ test('levels 1 to 3 by touch at phone size, and the progress survives a reload',
   await visibility(false);
   await frames(t.page, 3);  // SDL's own window events of the change come in with a frame
   assert.equal((await query(t.page, 'state')).paused, false);
-  // Level 1: a slide beside the rope cuts nothing; a slice across it drops the present.
-  await drag(t, await canvasPoint(t, 140, -360), await canvasPoint(t, 290, -360));
-  assert.ok(!t.lines.some(l => /Level 1 solved/.test(l)), 'a slide beside the rope must not win');
-  await drag(t, await canvasPoint(t, -60, 170), await canvasPoint(t, 200, 170));
+  // Level 1: a slow slide over the rope cuts nothing; a quick slash across it drops the present.
+  const rope = await nodePoint(t.page, 'Rope');
+  const across = d => ({ x: rope.x + d * rope.unitX, y: rope.y });
+  await drag(t, across(-100), across(100), { step: 3 });
+  await frames(t.page, 30);
+  assert.ok(!t.lines.some(l => /Level 1 solved/.test(l)), 'a slow slide over the rope must not win');
+  await slash(t, across(-150), across(150));
 
   mark = t.lines.length;
   await next(t, 1);

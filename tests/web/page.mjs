@@ -150,6 +150,16 @@ export async function drag(t, a, b, { step = 12 } = {}) {
   await frames(t.page, 3);
 }
 
+// A quick slash from a to b: the finger goes down, crosses in one move, and goes up.
+export async function slash(t, a, b) {
+  await touch(t.cdp, 'touchStart', [a]);
+  await frames(t.page, 1);
+  await touch(t.cdp, 'touchMove', [b]);
+  await frames(t.page, 1);
+  await touch(t.cdp, 'touchEnd', []);
+  await frames(t.page, 3);
+}
+
 // Two fingers about c, horizontally, from half-distance `from` to `to` (CSS pixels).
 export async function pinch(t, c, from, to, { steps = 20 } = {}) {
   const at = h => [{ x: c.x - h, y: c.y, id: 0 }, { x: c.x + h, y: c.y, id: 1 }];
