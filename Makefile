@@ -65,7 +65,7 @@ sanitize-build:
 test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j$(JOBS) --timeout 600 -E '^(walkthrough\.|install\.|mash\.all$$)'
+	  ctest --output-on-failure -j$(JOBS) --timeout 600 -E '^(walkthrough\.|install\.|mash\.all$$|idle\.levels$$)'
 
 fuzz: sanitize-build
 	tools/fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)

@@ -53,6 +53,8 @@ void Lv14_TapBall::Start() {
     audioSource = idiom::OwnAudioSource(this);
 }
 
+fw::FrameNeed Lv14_TapBall::WantsFrame() const { return fw::FrameNeed::When(!_boolItem && slash.Busy()); }
+
 void Lv14_TapBall::Update() {
     if (_boolItem || !idiom::Live(this)) return;
     fw::Node* link = slash.Cut(node(), nullptr, Lv30_Swipe::swipe);

@@ -37,6 +37,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // It follows the finger while one is down, until the string is cut.
+    fw::FrameNeed WantsFrame() const override;
 
     void TapBallRed();
     void TapBallYellow();

@@ -90,6 +90,11 @@ fw::Node* Slash::Step(const fw::Node* units, const fw::Node* within) {
     return link && Across(link, from, px) ? link : nullptr;
 }
 
+bool Slash::Busy() const {
+    fw::Vec2 px;
+    return stroke_ || FingerScreen(px);
+}
+
 fw::Node* Slash::Cut(const fw::Node* units, const fw::Node* within, bool sliding) {
     if (minSpeed > 0) return Step(units, within);
     fw::Node* link = LinkUnderPointer(within);

@@ -63,6 +63,9 @@ public:
     // held finger while `sliding` (a detector's slide flag), as the first cutters had it.
     fw::Node* Cut(const fw::Node* units, const fw::Node* within, bool sliding);
     void Reset() { stroke_ = false; }
+    // Whether Step has something to follow: a finger down, or a stroke not yet ended. A
+    // slash is followed frame to frame, so its owner wants every frame while this holds.
+    bool Busy() const;
     // Whether a stroke between two screen points (pixels, y down) goes across the piece.
     static bool Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx);
 

@@ -3,7 +3,8 @@
 # the full rate, and who wants it (the harness's `expect still`):
 #   tools/idle-report.sh [BUILD] [FIRST-LAST]      (default build, 1-300)
 # A level that only waits for the player should draw its decorations at the idle rate at
-# most; each line names the component to give a WantsFrame answer.
+# most; each line names the component to give a WantsFrame answer. Exits 1 when any level
+# does (ctest idle.levels runs it over all 300).
 set -u
 build=${1:-build}
 range=${2:-1-300}
@@ -20,3 +21,4 @@ for n in $(seq "$first" "$last"); do
   fi
 done
 echo "$busy of $((last - first + 1)) levels want every frame at rest"
+[ "$busy" -eq 0 ]

@@ -49,6 +49,8 @@ public:
         audioSource = node() ? node()->GetComponent<fw::AudioSource>() : nullptr;
     }
 
+    // It follows the finger while one is down, until the string is cut.
+    fw::FrameNeed WantsFrame() const override { return fw::FrameNeed::When(!_boolItem && slash.Busy()); }
     void Update() override {
         if (_boolItem || !idiom::Live(this)) return;
         fw::Node* link = slash.Cut(node(), node(), Lv30_Swipe::swipe);

@@ -31,6 +31,10 @@ public:
 
     void Start() override { boolItem = false; }
 
+    // It acts on a swipe right or left until the kick, and waits otherwise.
+    fw::FrameNeed WantsFrame() const override {
+        return fw::FrameNeed::When(!boolItem && idiom::Live(this) && (Swipes::swipeR || Swipes::swipeL));
+    }
     void Update() override {
         if (boolItem || !idiom::Live(this)) return;
         if (idiom::Consume(Swipes::swipeR, false)) {

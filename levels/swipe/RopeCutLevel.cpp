@@ -43,6 +43,8 @@ void RopeCutLevel::Start() {
     audioSource = idiom::LevelAudio(this);
 }
 
+fw::FrameNeed RopeCutLevel::WantsFrame() const { return fw::FrameNeed::When(slash_.Busy()); }
+
 void RopeCutLevel::Update() {
     if (_boolItem || held || !idiom::Live(this)) {
         slash_.Reset();

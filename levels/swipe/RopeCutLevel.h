@@ -49,6 +49,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // It follows a slash frame to frame while a finger is down, and waits otherwise.
+    fw::FrameNeed WantsFrame() const override;
 
     // Decoy i of `decoys`: its drag, and its release (always a miss).
     void DragDecoy(int i);

@@ -22,6 +22,10 @@ void SwipeReplaceLevel::Validate(fw::ValidationReport& report) const {
 
 void SwipeReplaceLevel::Start() { boolItem = false; }
 
+fw::FrameNeed SwipeReplaceLevel::WantsFrame() const {
+    return fw::FrameNeed::When(idiom::Live(this) && Swipes::Flag(direction));
+}
+
 void SwipeReplaceLevel::Update() {
     // The flag is cleared whenever it is seen, also once the level is solved.
     if (!idiom::Live(this) || !idiom::Consume(Swipes::Flag(direction)) || boolItem) return;

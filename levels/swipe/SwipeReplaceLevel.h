@@ -19,6 +19,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // It acts on its swipe flag (and clears it, also once solved), and waits otherwise.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 }  // namespace game

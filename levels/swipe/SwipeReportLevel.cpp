@@ -24,6 +24,10 @@ void SwipeReportLevel::Start() {
     done_ = false;
 }
 
+fw::FrameNeed SwipeReportLevel::WantsFrame() const {
+    return fw::FrameNeed::When(!done_ && !isWin && idiom::Live(this) && Swipes::Flag(direction));
+}
+
 void SwipeReportLevel::Update() {
     if (done_ || isWin || !idiom::Live(this) || !idiom::Consume(Swipes::Flag(direction))) return;
     done_ = true;

@@ -22,6 +22,10 @@ void SwipeTurnLevel::Validate(fw::ValidationReport& report) const {
 
 void SwipeTurnLevel::Start() { boolItem = false; }
 
+fw::FrameNeed SwipeTurnLevel::WantsFrame() const {
+    return fw::FrameNeed::When(!boolItem && idiom::Live(this) && Swipes::Flag(direction));
+}
+
 void SwipeTurnLevel::Update() {
     if (boolItem || !idiom::Live(this) || !idiom::Consume(Swipes::Flag(direction))) return;
     boolItem = true;

@@ -20,6 +20,8 @@ public:
     void Validate(fw::ValidationReport& report) const override;
     void Start() override;
     void Update() override;
+    // It acts on its swipe flag until the turn, and waits otherwise.
+    fw::FrameNeed WantsFrame() const override;
 };
 
 }  // namespace game
