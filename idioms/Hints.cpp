@@ -42,4 +42,9 @@ void FollowHidingHint(Level* level, fw::Node* n) {
     FollowZ(n);
 }
 
+void FollowHidingHint(Level* level, fw::Node* n, float rotationZ) {
+    if (level) level->HideHint();
+    FollowZ(n, rotationZ);
+}
+
 }  // namespace game::idiom

@@ -25,7 +25,8 @@ void OfferSecondHint(Level* level, fw::Node* hint2, fw::Node* button, float dela
 void PressSecondHint(Level* level, fw::Node* hint2, std::function<void()> afterReward);
 
 // A drag that takes the hint away: the level's hint hides, then n follows the finger with
-// its local z reset (FollowZ).
+// its local z reset (FollowZ), turned to rotationZ degrees where one is given.
 void FollowHidingHint(Level* level, fw::Node* n);
+void FollowHidingHint(Level* level, fw::Node* n, float rotationZ);
 
 }  // namespace game::idiom

@@ -73,8 +73,7 @@ public:
 
     void DragItem() {
         isDrag = true;
-        HideHint();
-        idiom::FollowZ(objDrag);
+        idiom::FollowHidingHint(this, objDrag);
     }
 
     void EndDrag() {

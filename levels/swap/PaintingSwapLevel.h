@@ -8,27 +8,20 @@
 #pragma once
 #include <vector>
 
-#include "core/Level.h"
+#include "levels/swap/PaintPairLevel.h"
 #include "idioms/Outcome.h"
 
 namespace game {
 
-class PaintingSwapLevel : public Level {
+class PaintingSwapLevel : public PaintPairLevel {
 public:
-    fw::Ref<fw::Node> Paint1, Paint2;
-    fw::Ref<fw::Node> ParentObj_1, ParentObj_2;   // home parent, drag parent
     std::vector<fw::Ref<fw::Node>> decoys;
-    fw::Vec2 v1, v2;
     bool _boolDrag1 = false, _boolDrag2 = false;
 
     void Reflect(fw::Reflector& r) override;
-    void Validate(fw::ValidationReport& report) const override;
     void Start() override;
-
-    void DragPaint1();
-    void EndDragPaint1();
-    void DragPaint2();
-    void EndDragPaint2();
+    void DragPaint(int which) override;
+    void EndDragPaint(int which) override;
     void DragDecoy(fw::Node* n) { decoys_.Drag(n); }
     void EndDragDecoy(fw::Node* n) { decoys_.End(n); }
 
@@ -44,8 +37,6 @@ protected:
 
 private:
     idiom::DecoyList decoys_;
-    void Drag(fw::Node* dragged);
-    void Drop(fw::Node* dragged);
 };
 
 }  // namespace game

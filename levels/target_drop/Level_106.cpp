@@ -57,10 +57,7 @@ public:
         fw::Tw::Scale(clother, 0.f, kShrinkSeconds)->OnComplete([] { idiom::WinCheck(); });
     }
 
-    void DragItem() {
-        HideHint();
-        idiom::FollowZ(objDrag);
-    }
+    void DragItem() { idiom::FollowHidingHint(this, objDrag); }
 
     void EndDragItemWithTarget() {
         if (idiom::Dropped(objDrag, target1, offset) || idiom::Dropped(objDrag, target2, offset)) {

@@ -49,8 +49,7 @@ public:
     }
 
     void DragItem() {
-        HideHint();
-        idiom::FollowZ(objDrag, rotationZ);
+        idiom::FollowHidingHint(this, objDrag, rotationZ);
         if (DistanceToTarget() <= offset && target)
             fw::Tw::LocalMove(target, {posDefault.x, posDefault.y, 0}, kMeetSeconds);
     }

@@ -65,8 +65,7 @@ public:
 
     void DragItem() {
         if (check) return;
-        HideHint();
-        idiom::FollowZ(objDrag, rotationZ);
+        idiom::FollowHidingHint(this, objDrag, rotationZ);
         if (checkFirst || !idiom::Dropped(objDrag, target, offset)) return;
         idiom::UnlockRelay(lip);
         if (fw::Image* img = lipss ? lipss->GetComponent<fw::Image>() : nullptr) {

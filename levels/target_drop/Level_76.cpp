@@ -69,10 +69,7 @@ public:
         idiom::WinCheck();
     }
 
-    void DragItem() {
-        HideHint();
-        idiom::FollowZ(objDrag, rotationZ);
-    }
+    void DragItem() { idiom::FollowHidingHint(this, objDrag, rotationZ); }
 
     void EndDragItemWithTarget() {
         if (objDrag) objDrag->SetRotation(isPosVZero ? 0.f : rotationZ);

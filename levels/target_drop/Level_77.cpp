@@ -65,8 +65,7 @@ public:
 
     void DragItem() {
         if (isWin) return;
-        HideHint();
-        idiom::FollowZ(objDrag, rotationZ);
+        idiom::FollowHidingHint(this, objDrag, rotationZ);
         if (!idiom::Dropped(objDrag, target, kDragRadius)) return;
         isWin = true;
         idiom::TargetSuccess(this, {objDrag});
