@@ -57,11 +57,11 @@ test-desktop: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 300
 
 # One clang build serves the sanitizer suite, the fuzz targets and the soak (with the emoji
-# atlas the asset check reads; the atlas tool runs without leak reports: SDL's own leaks).
+# atlas, which the asset check there reads).
 sanitize-build:
 	@tools/install-deps.sh --sanitize
 	@CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DFW_SANITIZE=ON -DFW_FUZZ=ON >/dev/null
-	@ASAN_OPTIONS=detect_leaks=0 cmake --build $(SAN_BUILD) -j$(JOBS) --target fumewick fumewick_tests fumewick_fuzz_replay fumewick_fuzz emoji_atlas
+	@cmake --build $(SAN_BUILD) -j$(JOBS) --target fumewick fumewick_tests fumewick_fuzz_replay fumewick_fuzz emoji_atlas
 
 test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
