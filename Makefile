@@ -56,11 +56,12 @@ test: test-desktop test-web
 test-desktop: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 300
 
-# One clang build serves the sanitizer suite, the fuzz targets and the soak.
+# One clang build serves the sanitizer suite, the fuzz targets and the soak (with the emoji
+# atlas, which the asset check there reads).
 sanitize-build:
 	@tools/install-deps.sh --sanitize
 	@CXX=clang++ cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DFW_SANITIZE=ON -DFW_FUZZ=ON >/dev/null
-	@cmake --build $(SAN_BUILD) -j$(JOBS) --target fumewick fumewick_tests fumewick_fuzz_replay fumewick_fuzz
+	@cmake --build $(SAN_BUILD) -j$(JOBS) --target fumewick fumewick_tests fumewick_fuzz_replay fumewick_fuzz emoji_atlas
 
 test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
