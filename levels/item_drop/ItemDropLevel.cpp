@@ -108,6 +108,10 @@ FW_LEVEL(Level_88, ItemDropLevel);
 // A baby cries in its cot. The milk bottle brought near its mouth (a generous reach) swaps in the
 // bottle being drunk.
 FW_LEVEL(Level_97, ItemDropLevel);
+// A fish flops on the table. Brought within a generous reach of the bowl it jumps in at once,
+// while still held; let go short of it (into the frying pan), it slips back onto the table. The
+// jar, the plant and the rest are decoys.
+FW_LEVEL(Level_99, ItemDropLevel);
 // Grandma waits for news. The letter dropped on the mailbox slot goes in and the mailbox raises
 // its flag.
 FW_LEVEL(Level_119, ItemDropLevel);
@@ -119,22 +123,22 @@ FW_LEVEL(Level_147, ItemDropLevel);
 FW_LEVEL(Level_160, ItemDropLevel);
 // A plastic bottle lies on the beach by a turtle. Dropped in the bin it is gone.
 FW_LEVEL(Level_167, ItemDropLevel);
-// A fish flops on the table. Brought within a generous reach of the bowl it jumps in at once,
-// while still held; let go short of it (into the frying pan), it slips back onto the table. The
-// jar, the plant and the rest are decoys.
-FW_LEVEL(Level_99, ItemDropLevel);
+// A coin and a piggy bank. The coin, carried over the scene, dropped on the slot goes in.
+FW_LEVEL(Level_184, ItemDropLevel);
 // A toy car has lost a wheel. The wheel dropped on the empty axle goes back on.
 FW_LEVEL(Level_185, ItemDropLevel);
 // The birthday cake has no candle yet. The candle dropped on top of the cake is lit.
 FW_LEVEL(Level_189, ItemDropLevel);
 // An egg has rolled out of the nest. Dropped back into the nest it is safe.
 FW_LEVEL(Level_191, ItemDropLevel);
-// A stack of plain pancakes. The honey pot tips over while it is held near them and, let go
-// close enough, drizzles them with honey; the salt, the ketchup and the rest are decoys.
-FW_LEVEL(Level_217, ItemDropLevel);
+// A jigsaw with one gap. The last piece, carried over the scene, dropped on the gap completes it.
+FW_LEVEL(Level_198, ItemDropLevel);
 // The cat has settled on the laptop and the homework can't go on. Lifted well off the laptop,
 // the cat goes to curl up in its basket.
 FW_LEVEL(Level_216, ItemDropLevel);
+// A stack of plain pancakes. The honey pot tips over while it is held near them and, let go
+// close enough, drizzles them with honey; the salt, the ketchup and the rest are decoys.
+FW_LEVEL(Level_217, ItemDropLevel);
 // A boulder has rolled in front of the mouse hole. Pushed far enough away, it stays where it
 // is left and the mouse can come out.
 FW_LEVEL(Level_218, ItemDropLevel);
@@ -157,6 +161,9 @@ FW_LEVEL(Level_283, ItemDropLevel);
 // The phone's battery is empty. The charger plug brought near the phone (a generous reach) plugs
 // in and the empty-battery sign goes; the headphones are a decoy.
 FW_LEVEL(Level_284, ItemDropLevel);
+// The old king has lost his crown. Carried over the scene and dropped on his head, the crown is
+// back.
+FW_LEVEL(Level_293, ItemDropLevel);
 // An empty vase on the table for Mum's birthday. The bouquet dropped in it fills it; the
 // broccoli and the lollipop are decoys.
 FW_LEVEL(Level_296, ItemDropLevel);
@@ -166,6 +173,5 @@ FW_LEVEL(Level_298, ItemDropLevel);
 // The last level, a trip to the moon. The rocket, turned to fly while carried, brought anywhere
 // near the moon lands there: the astronaut's flag goes up. The balloon is a decoy.
 FW_LEVEL(Level_300, ItemDropLevel);
-
 
 }  // namespace game
