@@ -1,44 +1,34 @@
 // Level_151: a target that comes to meet the object. While the dragged object is within
 // reach of the target's first place, the target leans in to meet it; a drop within reach
 // solves the level, a drop elsewhere sends both back.
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/target_drop/TurnedDragLevel.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 
 namespace game {
 
-class Level_151 : public Level {
+class Level_151 : public TurnedDragLevel {
     FW_CLASS(Level_151)
 public:
-    fw::Ref<fw::Node> objDrag, target;
-    float offset = 0.86f;        // reach, world units (template)
-    float rotationZ = 0;         // world angle while dragged (template)
-    bool isPosVZero = false;     // template; kept for the family's common fields
-    fw::Vec2 posDefault, targetDefault;
+    fw::Vec2 targetDefault;
     fw::Vec3 tempTarget;         // the target's world position at start
 
     // Seconds the target takes to lean in or back.
     static constexpr float kMeetSeconds = 0.2f;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("objDrag", objDrag);
-        r.field("target", target);
-        r.field("offset", offset);
-        r.field("rotationZ", rotationZ);
-        r.field("isPosVZero", isPosVZero);
+        TurnedDragLevel::Reflect(r);
         r.handler("DragItem", &Level_151::DragItem);
         r.handler("EndDragItemWithTarget", &Level_151::EndDragItemWithTarget);
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"objDrag", &objDrag},
-                           {"target", &target}});
+        TurnedDragLevel::Validate(report);
     }
 
     void Start() override {
-        posDefault = idiom::DefaultPosition(objDrag);
+        TurnedDragLevel::Start();
         targetDefault = idiom::DefaultPosition(target);
         if (target) tempTarget = target->Position();
     }

@@ -3,25 +3,20 @@
 // finishes the level. A lipstick let go of before it touched the lips goes back with a fail.
 #include <vector>
 
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/target_drop/TurnedDragLevel.h"
 #include "platform/scene/Registry.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
 namespace game {
 
-class Level_57 : public Level {
+class Level_57 : public TurnedDragLevel {
     FW_CLASS(Level_57)
 public:
-    fw::Ref<fw::Node> objDrag, target;
     fw::Ref<fw::Node> lip;     // the lips; their relay wakes once they are painted
     fw::Ref<fw::Node> lipss;   // the paint, faded in
     std::vector<fw::Ref<fw::Node>> decoys;  // the other make-up, bound with their path
-    float offset = 0.86f;      // reach of the lips, world units (template)
-    float rotationZ = 0;       // world angle while dragged (template)
-    bool isPosVZero = false;   // template; kept for the family's common fields
-    fw::Vec2 posDefault;
     bool check = false;        // done
     bool checkFirst = false;   // the lips were painted
 
@@ -29,14 +24,9 @@ public:
     static constexpr float kPaintSeconds = 1.f;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("objDrag", objDrag);
-        r.field("target", target);
+        TurnedDragLevel::Reflect(r);
         r.field("lip", lip);
         r.field("lipss", lipss);
-        r.field("offset", offset);
-        r.field("rotationZ", rotationZ);
-        r.field("isPosVZero", isPosVZero);
         r.field("decoys", decoys);
         r.handler("DragDecoy", &Level_57::DragDecoy);
         r.handler("EndDragDecoy", &Level_57::EndDragDecoy);
@@ -45,15 +35,14 @@ public:
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"objDrag", &objDrag},
-                           {"target", &target},
-                           {"lip", &lip},
+        TurnedDragLevel::Validate(report);
+        idiom::Need(report, {{"lip", &lip},
                            {"lipss", &lipss}});
         if (lipss && !lipss->GetComponent<fw::Image>()) report.Problem("lipss has no Image");
     }
 
     void Start() override {
-        posDefault = idiom::DefaultPosition(objDrag);
+        TurnedDragLevel::Start();
         check = checkFirst = false;
         idiom::LockRelay(lip);   // the lips answer only once painted
         decoys_.Reset(decoys);

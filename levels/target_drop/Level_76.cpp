@@ -1,26 +1,21 @@
 // Level_76: the party needs music. The cassette only goes into the boombox once its deck is
 // open (tap the eject key); opening it offers the second hint for the cassette, or shows it
 // at once when the level's hint is in use. The alarm clock only rings and wobbles.
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/target_drop/TurnedDragLevel.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/Sprite.h"
 
 namespace game {
 
-class Level_76 : public Level {
+class Level_76 : public TurnedDragLevel {
     FW_CLASS(Level_76)
 public:
-    fw::Ref<fw::Node> objDrag, target;
-    float offset = 0.86f;        // reach of the deck, world units (template)
-    float rotationZ = 0;         // world angle while dragged (template)
-    bool isPosVZero = false;     // template: the angle after a drag is 0 rather than rotationZ
     fw::Ref<fw::Node> radio;     // the eject key, a button whose picture becomes the open deck
     fw::Sprite radioOpen;
     fw::Ref<fw::Node> hint2, btnUseHint2;  // second hint and the button that sells it
     fw::Ref<fw::Node> clock, rectClock;    // the clock's button and the picture it shakes
     fw::ClipPtr audioClip;                 // the clock's ring
-    fw::Vec2 posDefault;
     bool isCaset = false;        // the deck is open for the cassette
 
     // The second hint hides again after this, seconds.
@@ -29,12 +24,7 @@ public:
     static constexpr float kClockShake = 3.f;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("objDrag", objDrag);
-        r.field("target", target);
-        r.field("offset", offset);
-        r.field("rotationZ", rotationZ);
-        r.field("isPosVZero", isPosVZero);
+        TurnedDragLevel::Reflect(r);
         r.field("radio", radio);
         r.field("radioOpen", radioOpen);
         r.field("hint2", hint2);
@@ -50,9 +40,8 @@ public:
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"objDrag", &objDrag},
-                           {"target", &target},
-                           {"radio", &radio},
+        TurnedDragLevel::Validate(report);
+        idiom::Need(report, {{"radio", &radio},
                            {"hint2", &hint2},
                            {"btnUseHint2", &btnUseHint2},
                            {"clock", &clock},
@@ -60,7 +49,7 @@ public:
     }
 
     void Start() override {
-        posDefault = idiom::DefaultPosition(objDrag);
+        TurnedDragLevel::Start();
         isCaset = false;
     }
 

@@ -3,36 +3,26 @@
 // test gets its answer. Glasses let go elsewhere go back.
 #include <vector>
 
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/target_drop/TurnedDragLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_77 : public Level {
+class Level_77 : public TurnedDragLevel {
     FW_CLASS(Level_77)
 public:
-    fw::Ref<fw::Node> objDrag, target;
     std::vector<fw::Ref<fw::Node>> decoys;  // other things on the floor, bound with their path
     fw::Ref<fw::Node> testBefore, testAfter;
-    float offset = 0.86f;        // reach of the eyes at the end of a drag, world units (template)
-    float rotationZ = 0;         // world angle while dragged (template)
-    bool isPosVZero = false;     // template: the angle after a drag is 0 rather than rotationZ
-    fw::Vec2 posDefault;
     bool isWin = false;          // put on during the drag
 
     // Reach of the eyes during the drag, world units.
     static constexpr float kDragRadius = 0.5f;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("objDrag", objDrag);
-        r.field("target", target);
+        TurnedDragLevel::Reflect(r);
         r.field("testBefore", testBefore);
         r.field("testAfter", testAfter);
-        r.field("offset", offset);
-        r.field("rotationZ", rotationZ);
-        r.field("isPosVZero", isPosVZero);
         r.field("decoys", decoys);
         r.handler("DragDecoy", &Level_77::DragDecoy);
         r.handler("EndDragDecoy", &Level_77::EndDragDecoy);
@@ -41,14 +31,13 @@ public:
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"objDrag", &objDrag},
-                           {"target", &target},
-                           {"testBefore", &testBefore},
+        TurnedDragLevel::Validate(report);
+        idiom::Need(report, {{"testBefore", &testBefore},
                            {"testAfter", &testAfter}});
     }
 
     void Start() override {
-        posDefault = idiom::DefaultPosition(objDrag);
+        TurnedDragLevel::Start();
         isWin = false;
         decoys_.Reset(decoys);
     }
