@@ -1,29 +1,23 @@
 // Level_203: the puppy is hungry. Either the bone in its bowl or the steak held out to it
 // feeds it and wins at once. Cutting the chain (the level's swipe reports it) only frees
 // the puppy, whose taps then wake up; it wins nothing.
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/target_drop/PairDropLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
 // Reports come from the level's components (the cut of the chain); they win nothing.
 
-class Level_203 : public Level {
+class Level_203 : public PairDropLevel {
     FW_CLASS(Level_203)
 public:
-    fw::Ref<fw::Node> objDrag1, objDrag2, target1, target2;
     fw::Ref<fw::Node> chain, chainBroke;   // the chain before and after the cut
     fw::Ref<fw::Node> dog;                 // its relay wakes once the chain is cut
     float offset = 0.86f;                  // reach of each target, world units (template)
-    fw::Vec2 posDefault1, posDefault2;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("objDrag1", objDrag1);
-        r.field("objDrag2", objDrag2);
-        r.field("target1", target1);
-        r.field("target2", target2);
+        PairDropLevel::Reflect(r);
         r.field("chain", chain);
         r.field("chainBroke", chainBroke);
         r.field("dog", dog);
@@ -33,18 +27,14 @@ public:
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"objDrag1", &objDrag1},
-                           {"objDrag2", &objDrag2},
-                           {"target1", &target1},
-                           {"target2", &target2},
-                           {"chain", &chain},
+        PairDropLevel::Validate(report);
+        idiom::Need(report, {{"chain", &chain},
                            {"chainBroke", &chainBroke},
                            {"dog", &dog}});
     }
 
     void Start() override {
-        posDefault1 = idiom::DefaultPosition(objDrag1);
-        posDefault2 = idiom::DefaultPosition(objDrag2);
+        PairDropLevel::Start();
         homes_.Add({objDrag1, objDrag2});
         idiom::LockRelay(dog);   // the puppy answers only once it is free
     }

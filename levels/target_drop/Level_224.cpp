@@ -1,30 +1,24 @@
 // Level_224: the snowman is not finished. The carrot goes on as its nose and the hat on its
 // head, in either order and each right on its spot; the hint moves on to the step left.
 // Both done, the level is won.
-#include "core/Level.h"
 #include "idioms/Idioms.h"
+#include "levels/target_drop/PairDropLevel.h"
 #include "platform/scene/Registry.h"
 
 namespace game {
 
-class Level_224 : public Level {
+class Level_224 : public PairDropLevel {
     FW_CLASS(Level_224)
 public:
-    fw::Ref<fw::Node> objDrag1, objDrag2, target1, target2;
     fw::Ref<fw::Node> objDrag1After, objDrag2After;   // each in its place
     fw::Ref<fw::Node> hint1, hint2;                   // the step hints
-    fw::Vec2 posDefault1, posDefault2;
     bool done1 = false, done2 = false;
 
     // Reach of each spot, world units.
     static constexpr float kRadius = 0.3f;
 
     void Reflect(fw::Reflector& r) override {
-        Level::Reflect(r);
-        r.field("objDrag1", objDrag1);
-        r.field("objDrag2", objDrag2);
-        r.field("target1", target1);
-        r.field("target2", target2);
+        PairDropLevel::Reflect(r);
         r.field("objDrag1After", objDrag1After);
         r.field("objDrag2After", objDrag2After);
         r.field("hint1", hint1);
@@ -36,19 +30,15 @@ public:
     }
 
     void Validate(fw::ValidationReport& report) const override {
-        idiom::Need(report, {{"objDrag1", &objDrag1},
-                           {"objDrag2", &objDrag2},
-                           {"target1", &target1},
-                           {"target2", &target2},
-                           {"objDrag1After", &objDrag1After},
+        PairDropLevel::Validate(report);
+        idiom::Need(report, {{"objDrag1After", &objDrag1After},
                            {"objDrag2After", &objDrag2After},
                            {"hint1", &hint1},
                            {"hint2", &hint2}});
     }
 
     void Start() override {
-        posDefault1 = idiom::DefaultPosition(objDrag1);
-        posDefault2 = idiom::DefaultPosition(objDrag2);
+        PairDropLevel::Start();
         done1 = done2 = false;
     }
 
