@@ -23,6 +23,7 @@ void ItemDropLevel::Reflect(fw::Reflector& r) {
     r.field("away", away);
     r.field("stays", stays);
     r.field("hideOnWin", hideOnWin);
+    r.field("showOnWin", showOnWin);
     r.field("tipRadius", tipRadius);
     r.field("tipAngle", tipAngle);
     r.field("whileHeld", whileHeld);
@@ -85,6 +86,7 @@ void ItemDropLevel::Solve() {
     if (Item1) show.push_back(Item1);
     if (!stays) hide.push_back(Item);
     for (auto& n : hideOnWin) hide.push_back(n);
+    for (auto& n : showOnWin) show.push_back(n);
     idiom::ItemSuccess(this, boolItem, hide, show);
 }
 

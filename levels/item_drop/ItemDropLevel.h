@@ -7,7 +7,8 @@
 //   upright when it goes back; `carryParent`: its parent while carried, `itemHome` its
 //   parent again once let go;
 // - `stays`: on the win the item stays where it was dropped instead of hiding;
-//   `hideOnWin`: further nodes hidden on the win;
+//   `hideOnWin`: further nodes hidden on the win; `showOnWin`: further nodes shown after
+//   Item1;
 // - `tipRadius`, `tipAngle`: while carried within tipRadius of `Pos` (world units) the item
 //   tips to tipAngle (degrees about z), elsewhere it stands as it started but for z; a miss
 //   leaves its angles as they are;
@@ -39,6 +40,7 @@ public:
     bool away = false;                    // solved by a drop away from Pos, not on it
     bool stays = false;                   // the item stays in place on the win
     std::vector<fw::Ref<fw::Node>> hideOnWin;  // hidden on the win besides the item
+    std::vector<fw::Ref<fw::Node>> showOnWin;  // shown on the win after Item1
     float tipRadius = 0, tipAngle = 0;    // tips near Pos: world units, degrees (0: never)
     bool whileHeld = false;               // judged during the drag, not at its end
     fw::Vec2 v;                           // Item's default position

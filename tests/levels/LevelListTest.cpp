@@ -86,7 +86,7 @@ TEST_F(FamilyRule, ItemDropReachComesFromTheTemplate) {
 
 // The rest of the item-drop rule's template fields, each on a level that needs it: the drop
 // test (`away`: 281 is solved only well off its cage), the reach (300's 1.8), the item that
-// `stays` in place, the nodes of `hideOnWin`.
+// `stays` in place, the nodes of `hideOnWin` and of `showOnWin`.
 TEST_F(FamilyRule, ItemDropOutcomeComesFromTheTemplate) {
     struct Row {
         int level;
@@ -111,6 +111,18 @@ TEST_F(FamilyRule, ItemDropOutcomeComesFromTheTemplate) {
             EXPECT_FALSE(n->ActiveSelf()) << "Level_" << row.level << " " << row.hidden;
         }
     }
+    // `showOnWin`: 287's cheer shows besides the painted picture (Item1).
+    auto* level = Level<game::ItemDropLevel>(287);
+    ASSERT_TRUE(level);
+    Frame();
+    fw::Node* cheer = level->node()->Find("Before/Obj1");
+    ASSERT_TRUE(cheer);
+    EXPECT_FALSE(cheer->ActiveSelf());
+    level->Item->SetPosition(level->Pos->Position());
+    level->EndDrag();
+    EXPECT_TRUE(level->boolItem);
+    EXPECT_TRUE(level->Item1->ActiveSelf());
+    EXPECT_TRUE(cheer->ActiveSelf());
 }
 
 // The carried item's angles (`carryEuler`) and parents (`carryParent`, `itemHome`), and the
