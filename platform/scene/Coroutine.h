@@ -1,5 +1,5 @@
 // The coroutine support types under one name, fw::coro: the standard <coroutine> where the
-// library has it (the desktop), else the technical-specification header of older libraries
+// library has it (the desktop), else the experimental header of older libraries
 // (the wasm toolchain's libc++ 14), whose types have the same names and behaviour.
 #pragma once
 #if __has_include(<coroutine>)
