@@ -131,8 +131,7 @@ void Rotton_Cord::TapDoor1() {
 void RopCut::Reflect(fw::Reflector& r) { r.field("slashSpeed", slash.minSpeed); }
 
 fw::FrameNeed RopCut::WantsFrame() const {
-    return fw::FrameNeed::When(fw::Input::GetMouseButton(0) &&
-                               (flags::Lv1_Swipe::swipe || slash.minSpeed > 0));
+    return fw::FrameNeed::When(slash.Cutting(flags::Lv1_Swipe::swipe));
 }
 
 void RopCut::Update() {

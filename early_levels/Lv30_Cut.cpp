@@ -3,7 +3,6 @@
 #include "early_levels/Lv30_Drag.h"
 #include "early_levels/Lv30_Swipe.h"
 #include "idioms/Idioms.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -13,7 +12,7 @@ FW_REGISTER(Lv30_Cut);
 
 void Lv30_Cut::Reflect(fw::Reflector& r) { r.field("slashSpeed", slash.minSpeed); }
 
-fw::FrameNeed Lv30_Cut::WantsFrame() const { return fw::FrameNeed::When(fw::Input::GetMouseButton(0)); }
+fw::FrameNeed Lv30_Cut::WantsFrame() const { return fw::FrameNeed::When(slash.Cutting(Lv30_Swipe::swipe)); }
 
 void Lv30_Cut::Update() {
     if (!idiom::Live(this)) return;

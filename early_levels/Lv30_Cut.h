@@ -15,7 +15,7 @@ public:
 
     void Reflect(fw::Reflector& r) override;
     void Update() override;
-    // It cuts only under a finger that is down.
+    // It wants frames only while its slash has a stroke to follow.
     fw::FrameNeed WantsFrame() const override;
 };
 

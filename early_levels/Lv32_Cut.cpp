@@ -3,7 +3,6 @@
 #include "behaviours/Characters.h"
 #include "idioms/Idioms.h"
 #include "early_levels/Lv30_Swipe.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 
@@ -24,7 +23,7 @@ void Lv32_Cut::Validate(fw::ValidationReport& report) const {
 }
 
 
-fw::FrameNeed Lv32_Cut::WantsFrame() const { return fw::FrameNeed::When(fw::Input::GetMouseButton(0)); }
+fw::FrameNeed Lv32_Cut::WantsFrame() const { return fw::FrameNeed::When(slash.Cutting(Lv30_Swipe::swipe)); }
 
 void Lv32_Cut::Update() {
     if (!idiom::Live(this)) return;

@@ -95,6 +95,10 @@ bool Slash::Busy() const {
     return stroke_ || FingerScreen(px);
 }
 
+bool Slash::Cutting(bool sliding) const {
+    return minSpeed > 0 ? Busy() : sliding && fw::Input::GetMouseButton(0);
+}
+
 fw::Node* Slash::Cut(const fw::Node* units, const fw::Node* within, bool sliding) {
     if (minSpeed > 0) return Step(units, within);
     fw::Node* link = LinkUnderPointer(within);

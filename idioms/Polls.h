@@ -66,6 +66,9 @@ public:
     // Whether Step has something to follow: a finger down, or a stroke not yet ended. A
     // slash is followed frame to frame, so its owner wants every frame while this holds.
     bool Busy() const;
+    // Whether Cut has something to do this frame (Busy with a minSpeed; else a held finger
+    // while `sliding`): a cutter wants every frame while this holds, and none otherwise.
+    bool Cutting(bool sliding) const;
     // Whether a stroke between two screen points (pixels, y down) goes across the piece.
     static bool Across(const fw::Node* link, fw::Vec2 fromPx, fw::Vec2 toPx);
 

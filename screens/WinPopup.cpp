@@ -108,47 +108,41 @@ void WinPopup::OnClose() {
 
 void WinPopup::OnClickNextLevel() {
     if (buttonNext && !UiUtil::IsInteractable(buttonNext.get())) return;
-    auto* ui = UIController::instance.get();
-    if (!ui || leaving_) return;
-    // Once pressed the popup is leaving: a second press before the fade covers does nothing.
-    leaving_ = true;
-    if (buttonNext) UiUtil::SetInteractable(buttonNext.get(), false);
-    fw::Ref<WinPopup> self = this;
-    ui->StartFadeScreen([self] {
-        if (self) self->OnClose();
-        auto* gc = GameController::instance.get();
-        auto* ui = UIController::instance.get();
-        if (!gc) return;
-        if (gc->currentLevelID == SectionSettings::TotalLevel) {
-            gc->currentLevelID = 1;
-            gc->DestroyLevel();
+    if (!UIController::instance || leaving_) return;
+    Leave([](GameController& gc, UIController* ui) {
+        if (gc.currentLevelID == SectionSettings::TotalLevel) {
+            gc.currentLevelID = 1;
+            gc.DestroyLevel();
             SectionSettings::SetCurrentLevel(1);
             if (ui && ui->selectLevel) ui->selectLevel->OnOpen(true);
             return;
         }
-        gc->NextLevel();
-        if (gc->currentLevelID > 2 && Bridge::instance)
+        gc.NextLevel();
+        if (gc.currentLevelID > 2 && Bridge::instance)
             Bridge::instance->ShowInterstitial(InterstitialPosition::NextButtonClick);
         if (ui && ui->gamePlay) ui->gamePlay->OnOpen();
     });
 }
 
 void WinPopup::OnClickBackToGrid() {
-    auto* ui = UIController::instance.get();
-    if (!ui || leaving_ || !node()->ActiveSelf()) return;
+    if (!UIController::instance || leaving_ || !node()->ActiveSelf()) return;
+    Leave([](GameController& gc, UIController* ui) {
+        const bool finished = gc.currentLevelID == SectionSettings::TotalLevel;
+        gc.DestroyLevel();
+        gc.currentLevelID = SectionSettings::CurrentLevel();  // stored at the win
+        if (Bridge::instance) Bridge::instance->ShowInterstitial(InterstitialPosition::BackButtonClick);
+        if (ui && ui->selectLevel) ui->selectLevel->OnOpen(finished);
+    });
+}
+
+void WinPopup::Leave(std::function<void(GameController&, UIController*)> then) {
+    // Once left the popup is leaving: a second press before the fade covers does nothing.
     leaving_ = true;
     if (buttonNext) UiUtil::SetInteractable(buttonNext.get(), false);
     fw::Ref<WinPopup> self = this;
-    ui->StartFadeScreen([self] {
+    UIController::instance->StartFadeScreen([self, then = std::move(then)] {
         if (self) self->OnClose();
-        auto* gc = GameController::instance.get();
-        auto* ui = UIController::instance.get();
-        if (!gc) return;
-        const bool finished = gc->currentLevelID == SectionSettings::TotalLevel;
-        gc->DestroyLevel();
-        gc->currentLevelID = SectionSettings::CurrentLevel();  // stored at the win
-        if (Bridge::instance) Bridge::instance->ShowInterstitial(InterstitialPosition::BackButtonClick);
-        if (ui && ui->selectLevel) ui->selectLevel->OnOpen(finished);
+        if (auto* gc = GameController::instance.get()) then(*gc, UIController::instance.get());
     });
 }
 

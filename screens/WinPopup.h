@@ -2,6 +2,7 @@
 // a board, then share (0.25 s) and next (0.5 s, pressable from 1 s). Next goes on to the
 // following level, or after the last level back to the level grid.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class Button;
 }
 
 namespace game {
+
+class GameController;
+class UIController;
 
 class WinPopup : public fw::Component {
     FW_CLASS(WinPopup)
@@ -40,6 +44,9 @@ public:
     void OnClickBackToGrid();
 
 private:
+    // Leaves once: Next switched off, the screen fades, and under the fade the popup closes
+    // and `then` runs with the game controller (and the screens, when there are any).
+    void Leave(std::function<void(GameController&, UIController*)> then);
     bool leaving_ = false;  // Next or back pressed: a second press does nothing
 };
 
